@@ -36,6 +36,7 @@ test=(
   "${run[@]}" "${package[@]}" "${windows[@]}" "${release[@]}" "${web[@]}"
   "${page[@]}"                                               # the web page, used as people use it
   googletest libgtest-dev libbenchmark-dev                   # unit tests and benchmarks
+  ccache                                                     # each build compiles only what changed
   xvfb xdotool x11-utils                                     # the real window, typed into
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi  # what a screen reader reads
   orca speech-dispatcher speech-dispatcher-espeak-ng         # and what it speaks

@@ -9,7 +9,9 @@
 # not depend on the system runs in one root only: the release and delivery
 # tests, which make Debian roots of their own, in the last; the static
 # checks and the fuzzing, which read the source, in the first, whose tools
-# are the newest.
+# are the newest. Each suite's compiler cache (ccache) is kept on this
+# machine, as its packages are, so that the next run compiles only what
+# changed.
 #   scripts/test-fresh-debian.sh [SUITE...]     as root; e.g. trixie bookworm
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +20,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib/fresh-root.sh
 source scripts/lib/source-tree.sh
 work=$(mktemp -d)
+compiler_cache=/var/cache/calculador-fechas/ccache  # one folder a suite, kept for the next run
 commit=$(git rev-parse --short HEAD 2>/dev/null || pwd)
 
 # One suite's root, as the NUMBERth of the run: made, with the source and
@@ -36,6 +39,8 @@ test_in_root() {  # SUITE NUMBER
       mkdir "$root/root/project"
       source_files . | xargs -0 cp --parents -t "$root/root/project"
     fi
+    mkdir -p "$compiler_cache/$suite" "$root/root/.cache/ccache"
+    mount --bind "$compiler_cache/$suite" "$root/root/.cache/ccache" && mounted+=("$root/root/.cache/ccache")
     in_root "cd /root/project && bash scripts/install-deps.sh test" >>"$work/install-$number.log" 2>&1 || status=$?
   fi
   # Its turn comes when the root before it is done: four hours at the most.

@@ -14,6 +14,11 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
 jobs=$(nproc)
+# Every build here compiles through ccache, so that the next run, or the
+# next CI run on the same machine, compiles again only what changed. It keeps
+# them in CCACHE_DIR, by default ~/.cache/ccache.
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+ccache --zero-stats >/dev/null
 # Every tier of tests, and warnings fatal.
 every_test=(-DBUILD_TESTING=ON -DCALCULADOR_SYSTEM_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 passed=0
@@ -106,6 +111,9 @@ if [[ -n $release_tests ]]; then
 fi
 
 echo "== (etapa terminada en $((SECONDS - stage_started)) s)"
+ccache --print-stats | awk -F '\t' '{ n[$1] = $2 }
+  END { hits = n["direct_cache_hit"] + n["preprocessed_cache_hit"]
+        printf "compilaciones: %d de %d salieron de la caché de ccache\n", hits, hits + n["cache_miss"] }'
 echo "etapas: corrieron $((stages - ${#not_run[@]})) de $stages"
 for reason in "${not_run[@]}"; do echo "etapa sin correr: $reason"; done
 for test in "${tests_not_run[@]}"; do echo "prueba sin correr: $test"; done
