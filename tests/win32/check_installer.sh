@@ -33,10 +33,25 @@ expect_entries() {
     sleep 0.2
   done
 }
+# Now and then Wine fails to start a program at all: its launcher says the
+# application "could not be started" and ends with status 1. msiexec's own
+# answers are 0 and codes from 1602 up, never 1 modulo 256 (a command line
+# it cannot read also gives 1, but every time), so a start that ends with 1
+# is tried again, three times at most, and said.
+msiexec() {
+  local try status
+  for try in 1 2 3; do
+    "$wine" msiexec "$@" && return 0
+    status=$?
+    ((status == 1 && try < 3)) || return "$status"
+    echo "Wine did not start msiexec (try $try of 3); trying again in 1 s"
+    sleep 1
+  done
+}
 shortcuts() { find "$drive_c" -path '*/Start Menu/Programs/Calculador de fechas.lnk'; }
 windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
-"$wine" msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i ended with status $?"
+msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i ended with status $?"
 [[ -f $folder/calculador-fechas.exe ]] || fail "no calculador-fechas.exe in Program Files"
 [[ -n $(shortcuts) ]] || fail "no shortcut in the Start menu's Programs folder"
 expect_entries "$version|Equipo de Calculador de fechas" "after the install"
@@ -48,10 +63,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 (cd "$(dirname "$msi")" && /usr/bin/python3 "$make_msi" calculador-fechas.wxs calculador-fechas.exe "$newer" \
   "$upgrade_code" "$scratch/newer.msi")
-"$wine" msiexec /i "$(windows_path "$scratch/newer.msi")" /qn || fail "the upgrade ended with status $?"
+msiexec /i "$(windows_path "$scratch/newer.msi")" /qn || fail "the upgrade ended with status $?"
 expect_entries "$newer|Equipo de Calculador de fechas" "after the upgrade"
 
-"$wine" msiexec /x "$(windows_path "$scratch/newer.msi")" /qn || fail "msiexec /x ended with status $?"
+msiexec /x "$(windows_path "$scratch/newer.msi")" /qn || fail "msiexec /x ended with status $?"
 expect_entries "" "after the removal"
 [[ ! -e $folder ]] || fail "the program's folder is left"
 [[ -z $(shortcuts) ]] || fail "the shortcut is left"
