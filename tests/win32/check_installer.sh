@@ -34,10 +34,9 @@ expect_entries() {
   done
 }
 # Now and then Wine fails to start a program at all: its launcher says the
-# application "could not be started" and ends with status 1. msiexec's own
-# answers are 0 and codes from 1602 up, never 1 modulo 256 (a command line
-# it cannot read also gives 1, but every time), so a start that ends with 1
-# is tried again, three times at most, and said.
+# application "could not be started" and ends with status 1. A run that ends
+# with 1 is tried again, three times at most, and said; an installer that
+# itself fails with 1 still fails every time.
 msiexec() {
   local try status
   for try in 1 2 3; do
