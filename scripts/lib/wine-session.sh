@@ -11,7 +11,10 @@ start_wine_session() {
   wineserver=$(command -v wineserver || ls /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver 2>/dev/null | head -n1)
   [[ -x $wine && -x $wineserver ]] || { echo "Wine is not where the build expects it: '$wine', '$wineserver'" >&2; return 1; }
   WINEPREFIX=$(mktemp -d /tmp/wine-prefix.XXXXXX)
-  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to fetch .NET or a browser engine
+  # No offer to fetch .NET or a browser engine; and no menu entries on this
+  # machine for the shortcuts an installer makes, which Wine's menu builder
+  # would go on writing after the installer has returned.
+  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   # One Wine server for the whole session, ending 15 s after its last
   # program. A test that started its own would hand it the test's output,
   # and ctest would wait for the server to end.

@@ -33,19 +33,35 @@ expect_entries() {
     sleep 0.2
   done
 }
-# Now and then Wine fails to start a program at all: its launcher says the
-# application "could not be started" and ends with status 1. A run that ends
-# with 1 is tried again, three times at most, and said; an installer that
-# itself fails with 1 still fails every time.
+# Windows Installer runs one installation at a time, and so does this test:
+# the next msiexec starts once all that the one before started has ended.
+# A failed run shows what Wine said and the installer's own log.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+runs=0
 msiexec() {
-  local try status
-  for try in 1 2 3; do
-    "$wine" msiexec "$@" && return 0
-    status=$?
-    ((status == 1 && try < 3)) || return "$status"
-    echo "Wine did not start msiexec (try $try of 3); trying again in 1 s"
-    sleep 1
+  local run=$work/msiexec-$((++runs)) status=0
+  WINEDEBUG=err+all "$wine" msiexec "$@" /l*v "$(windows_path "$run.log")" >"$run.out" 2>&1 || status=$?
+  if ((status != 0)); then
+    echo "--- what Wine said:"
+    cat "$run.out"
+    echo "--- the installer's log, its end:"
+    iconv -f UTF-16LE -t UTF-8 "$run.log" 2>/dev/null | tail -n 40 || true
+    return "$status"
+  fi
+  local deadline=$((SECONDS + 30))
+  while [[ -n $(installer_processes) ]]; do
+    ((SECONDS < deadline)) || fail "msiexec $* returned, and 30 s later still runs: $(installer_processes)"
+    sleep 0.2
   done
+}
+# The Windows programs of this Wine prefix that an installer starts.
+installer_processes() {
+  local pid
+  for pid in $(pgrep -f 'msiexec|winemenubuilder' || true); do
+    grep -qz "^WINEPREFIX=$WINEPREFIX\$" "/proc/$pid/environ" 2>/dev/null && tr '\0' ' ' <"/proc/$pid/cmdline"
+  done
+  return 0
 }
 shortcuts() { find "$drive_c" -path '*/Start Menu/Programs/Calculador de fechas.lnk'; }
 windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
@@ -58,14 +74,12 @@ expect_entries "$version|Equipo de Calculador de fechas" "after the install"
   fail "the installed program did not work"
 
 # The same product, one version up, built from the same source.
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 (cd "$(dirname "$msi")" && /usr/bin/python3 "$make_msi" calculador-fechas.wxs calculador-fechas.exe "$newer" \
-  "$upgrade_code" "$scratch/newer.msi")
-msiexec /i "$(windows_path "$scratch/newer.msi")" /qn || fail "the upgrade ended with status $?"
+  "$upgrade_code" "$work/newer.msi")
+msiexec /i "$(windows_path "$work/newer.msi")" /qn || fail "the upgrade ended with status $?"
 expect_entries "$newer|Equipo de Calculador de fechas" "after the upgrade"
 
-msiexec /x "$(windows_path "$scratch/newer.msi")" /qn || fail "msiexec /x ended with status $?"
+msiexec /x "$(windows_path "$work/newer.msi")" /qn || fail "msiexec /x ended with status $?"
 expect_entries "" "after the removal"
 [[ ! -e $folder ]] || fail "the program's folder is left"
 [[ -z $(shortcuts) ]] || fail "the shortcut is left"
