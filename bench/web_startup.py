@@ -64,11 +64,11 @@ def first_result(address):
 def first_visit(folder):
     """Every file a first visit downloads, once each: the page, then its
     worker and, for its offline copy, every file the worker names, as their
-    bytes and as gzip sends them. The worker asks for the page again, which a
-    server that dates its files answers with its headers alone."""
+    bytes and as gzip sends them. The worker takes the page, which it names
+    as the folder's address, from the browser's cache."""
     with open(os.path.join(folder, "sw.js"), encoding="utf-8") as worker:
-        kept = re.search(r"const ARCHIVOS = \[(.*?)\];", worker.read())[1]
-    names = dict.fromkeys(["index.html", "sw.js"] + [name.strip(' "') for name in kept.split(",")])
+        kept = re.findall(r'\["([^"]+)", "sha256-', worker.read())
+    names = dict.fromkeys(["index.html", "sw.js"] + ["index.html" if name == "./" else name for name in kept])
     sizes = {}
     for name in names:
         with open(os.path.join(folder, name), "rb") as data:

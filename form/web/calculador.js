@@ -24,8 +24,17 @@
     env: { emscripten_notify_memory_growth: () => {} },
     wasi_snapshot_preview1: { proc_exit: () => { throw new Error("el módulo terminó"); } },
   };
+  // Said instead of any answer where the module cannot run: the module
+  // travels inside the page, so the connection is never what failed.
+  const NO_PUEDE = "Este navegador no puede ejecutar el programa. "
+    + "Ábralo en una versión más reciente de Chrome, Edge, Firefox o Safari.";
+  const puede = typeof WebAssembly === "object" && typeof HTMLDialogElement === "function"
+    && typeof HTMLDialogElement.prototype.showModal === "function";
   const modulo = new Promise((leida) => document.addEventListener("DOMContentLoaded", leida, { once: true }))
     .then(() => {
+      if (!puede) {
+        throw new Error(NO_PUEDE);
+      }
       const texto = atob(document.getElementById("modulo").textContent);
       return WebAssembly.instantiate(Uint8Array.from(texto, (letra) => letra.charCodeAt(0)), importaciones);
     })
@@ -33,22 +42,25 @@
       instance.exports._initialize();
       return instance.exports;
     });
+  modulo.catch(() => mostrarSalida(NO_PUEDE));
 
-  // One request after another, in the order they were made.
+  // One request after another, in the order they were made, each answered
+  // once the report of the one before has closed. A request that fails in
+  // the page itself is said, and the next one is answered as ever.
   let anterior = Promise.resolve();
 
   function pedir(textos) {
-    anterior = anterior.then(() => modulo).then(
-      (exports) => responder(exports, textos),
-      () => informar("No se pudo cargar el programa. Compruebe la conexión y vuelva a abrir la página."));
+    anterior = anterior
+      .then(() => modulo)
+      .then((exports) => responder(exports, textos), () => avisar(NO_PUEDE))
+      .catch((error) => avisar("La página no pudo responder (" + String(error) + "). Puede volver a pedirlo."));
   }
 
   function responder(exports, textos) {
     const largo = textos.reduce((suma, texto) => suma + texto.length, 0);
     const espacio = exports.espacioParaLasCajas(largo);
     if (espacio === 0) {
-      informar(leerSalida(exports), terminar);
-      return;
+      return informar(leerSalida(exports), terminar);
     }
     const unidades = new Uint16Array(exports.memory.buffer, espacio, largo);
     let i = 0;
@@ -61,25 +73,19 @@
     const texto = leerSalida(exports);
     if (respuesta === RESULTADO) {
       mostrarSalida(texto);
-    } else if (respuesta === INFORME) {
-      informar(texto);
-    } else if (respuesta === ERROR_INESPERADO) {
-      informar(texto, terminar);
+      return undefined;
     }
+    return informar(texto, respuesta === ERROR_INESPERADO ? terminar : undefined);
   }
 
   function leerSalida(exports) {
     return String.fromCharCode(...new Uint16Array(exports.memory.buffer, exports.salida(), exports.largoDeSalida()));
   }
 
-  // Screen readers hear a live region when text is put into it, and the
-  // same text written over itself is no change: the same result again is
-  // first replaced by a blank, and written once they have seen that. A
-  // blank (a no-break space), not nothing: Orca 43 takes an insertion of
-  // the text it last heard inserted there for the same message. Half a
-  // second later: Orca 48 passes over an insertion within a tenth of a
-  // second of another from the same browser, and on a busy machine the
-  // browser sends the two closer together than the page wrote them.
+  // A screen reader speaks a live region's text when it is put there, and
+  // the same text written over itself is no change: the same result again
+  // is first replaced by a blank, and written half a second later, far enough
+  // apart for a reader to take it as news of its own (docs/pantallas.md).
   let escritura = 0;
   function mostrarSalida(texto) {
     const esta = ++escritura;
@@ -96,19 +102,32 @@
   }
 
   // The report of a run-time error, modal as the window's message box.
-  // Enter, Esc or "Aceptar" close it, and the focus goes back where it was.
+  // Enter, Esc or "Aceptar" close it, and the focus goes back where it was;
+  // what it gives is kept until then. Throws where the browser cannot show it.
   function informar(texto, despues) {
     const foco = document.activeElement;
     textoDelInforme.textContent = texto;
     informe.showModal();
     aceptar.focus();
-    informe.addEventListener("close", () => {
+    return new Promise((cerrado) => informe.addEventListener("close", () => {
       if (despues) {
         despues();
       } else if (foco) {
         foco.focus();
       }
-    }, { once: true });
+      cerrado();
+    }, { once: true }));
+  }
+
+  // A failure of the page itself, in the report or, where that is what
+  // failed, in the result line.
+  function avisar(texto) {
+    try {
+      return informar(texto);
+    } catch {
+      mostrarSalida(texto);
+      return undefined;
+    }
   }
   aceptar.addEventListener("click", () => informe.close());
 

@@ -1,19 +1,20 @@
-// Writes the page from the window's table, so that the form is in the HTML
-// before any script runs and nothing of the window is typed twice:
+// Writes the page's folder from the window's table and the templates beside
+// this file, so that the form is in the HTML before any script runs and
+// nothing of the window is typed twice:
 //   index.html            the window as a form, its style and script inline
 //                         and named by digest in its Content-Security-Policy,
 //                         and at its end the module, so that a slow link
 //                         brings the program in one round trip
 //   manifest.webmanifest  what an installed app is called and looks like
+//   icons/                the app's icons, from the program's own
 //   sw.js                 the worker that keeps this version for offline use
-// OUT already holds the icons, which the version's name and the offline
-// copy cover too.
-//   make_page SOURCE OUT MODULE
+// and DEPFILE, every file it read, for the build to know when to run again.
+//   make_page SOURCE ICONS OUT MODULE DEPFILE
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -21,10 +22,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "form/error_report_text.hpp"
 #include "form/form1_layout.hpp"
+#include "form/web/base64.hpp"
 #include "form/web/sha256.hpp"
 
 namespace {
@@ -32,10 +35,15 @@ namespace {
 using form1::Control;
 using form1::Kind;
 
-// What a first visit fetches and the offline copy keeps; the worker gives
-// index.html for the folder's own address.
-constexpr std::array<std::string_view, 6> kArchivos = {
-    "index.html", "manifest.webmanifest", "icons/32.png", "icons/192.png", "icons/512.png", "icons/maskable-512.png"};
+// The icons in the folder, and where each comes from among the program's.
+struct Icono {
+    std::string_view nombre;
+    std::string_view fuente;
+};
+constexpr std::array<Icono, 4> kIconos = {{{"icons/32.png", "32x32/calculador-fechas.png"},
+                                           {"icons/192.png", "web/192.png"},
+                                           {"icons/512.png", "web/512.png"},
+                                           {"icons/maskable-512.png", "web/maskable-512.png"}}};
 
 std::string leer(const std::string& ruta)
 {
@@ -55,13 +63,17 @@ void escribir(const std::string& ruta, std::string_view texto)
     }
 }
 
+// Every place of a template's marker, which it must have.
 std::string reemplazar(std::string texto, std::string_view marca, std::string_view por)
 {
-    const auto donde = texto.find(marca);
+    auto donde = texto.find(marca);
     if (donde == std::string::npos) {
         throw std::runtime_error("falta la marca " + std::string(marca));
     }
-    return texto.replace(donde, marca.size(), por);
+    for (; donde != std::string::npos; donde = texto.find(marca, donde + por.size())) {
+        texto.replace(donde, marca.size(), por);
+    }
+    return texto;
 }
 
 // The table's texts are UTF-16 and all within the first plane.
@@ -116,24 +128,6 @@ Titulo titulo(std::u16string_view caption)
             static_cast<char>(letra >= u'A' && letra <= u'Z' ? letra - u'A' + u'a' : letra)};
 }
 
-// Bytes as text an HTML data block can hold.
-std::string base64(std::string_view bytes)
-{
-    constexpr std::string_view cifras = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string texto;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t tomados = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t grupo = 0;
-        for (std::size_t j = 0; j < 3; ++j) {
-            grupo = (grupo << 8) | (j < tomados ? static_cast<unsigned char>(bytes[i + j]) : 0U);
-        }
-        for (std::size_t j = 0; j < 4; ++j) {
-            texto += j <= tomados ? cifras[(grupo >> (18 - 6 * j)) & 0x3F] : '=';
-        }
-    }
-    return texto;
-}
-
 std::string numero(double valor)
 {
     std::ostringstream texto;
@@ -149,9 +143,17 @@ std::string rem(int twips)
 }
 
 // The inline style and script without their comments and indentation,
-// which only the developers read: fewer bytes on a slow link.
-std::string sinComentarios(std::string_view texto)
+// which only the developers read: fewer bytes on a slow link. Only what is
+// surely a comment goes: lines of their own that open with // or /* (up to
+// the line that closes it with */). A text it could change otherwise, with a
+// template literal or a line continued by a backslash, or with code after a
+// comment's close on the same line, is refused.
+std::string sinComentarios(std::string_view texto, std::string_view nombre)
 {
+    if (texto.find('`') != std::string_view::npos || texto.find("\\\n") != std::string_view::npos) {
+        throw std::runtime_error(std::string(nombre) +
+                                 ": una cadena de varias líneas; no se le quitan los comentarios");
+    }
     std::string limpio;
     bool enComentario = false;
     std::size_t inicio = 0;
@@ -161,7 +163,12 @@ std::string sinComentarios(std::string_view texto)
         inicio = fin + 1;
         linea.remove_prefix(std::min(linea.find_first_not_of(' '), linea.size()));
         if (enComentario || linea.starts_with("/*")) {
-            enComentario = linea.find("*/") == std::string_view::npos;
+            const auto cierre = linea.find("*/");
+            enComentario = cierre == std::string_view::npos;
+            if (!enComentario && cierre + 2 != linea.size()) {
+                throw std::runtime_error(std::string(nombre) +
+                                         ": código tras el cierre de un comentario: " + std::string(linea));
+            }
             continue;
         }
         if (!linea.empty() && !linea.starts_with("//")) {
@@ -200,9 +207,10 @@ std::string boton(const Control& control)
     const Titulo t = titulo(control.caption);
     std::string texto =
         "<button id=\"" + std::string(control.name) + "\" type=\"" + (control.isDefault ? "submit" : "button") + "\"";
+    // The browser tells a screen reader the access key with its own
+    // modifiers, which differ between browsers and systems.
     if (t.tecla != 0) {
-        const char mayuscula = static_cast<char>(t.tecla - 'a' + 'A');
-        texto += std::string(" accesskey=\"") + t.tecla + "\" aria-keyshortcuts=\"Alt+" + mayuscula + "\"";
+        texto += std::string(" accesskey=\"") + t.tecla + "\"";
     }
     return texto + ">" + t.marcado + "</button>\n";
 }
@@ -262,84 +270,48 @@ std::string lugares()
 std::string pagina(const std::string& fuentes, const std::string& modulo)
 {
     const std::string estilo =
-        sinComentarios(reemplazar(leer(fuentes + "/calculador.css"), "/* @CONTROLES@ */", lugares()));
-    const std::string guion = sinComentarios(leer(fuentes + "/calculador.js"));
-    const std::string titulo = html(form1::kTitle);
+        sinComentarios(reemplazar(leer(fuentes + "/calculador.css"), "/* @CONTROLES@ */", lugares()), "calculador.css");
+    const std::string guion = sinComentarios(leer(fuentes + "/calculador.js"), "calculador.js");
     const std::string csp = "default-src 'none'; script-src " + digestoCsp(guion) + " 'wasm-unsafe-eval'; style-src " +
                             digestoCsp(estilo) +
-                            "; img-src 'self'; manifest-src 'self'; worker-src 'self'; "
-                            "base-uri 'none'; form-action 'none'";
-    return "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-           csp +
-           "\">\n"
-           "<title>" +
-           titulo +
-           "</title>\n"
-           "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
-           "<link rel=\"icon\" href=\"icons/32.png\" sizes=\"32x32\">\n"
-           "<link rel=\"apple-touch-icon\" href=\"icons/192.png\">\n"
-           "<style>" +
-           estilo +
-           "</style>\n</head>\n<body>\n"
-           "<main>\n<div id=\"principal\">\n<h1>" +
-           titulo +
-           "</h1>\n"
-           "<form id=\"Form1\" novalidate>\n" +
-           controles() +
-           "</form>\n</div>\n"
-           "<section id=\"terminado\" hidden>\n<h1 tabindex=\"-1\">El programa ha terminado</h1>\n"
-           "<p>Ya puede cerrar esta pestaña.</p>\n<p><a href=\"./\">Volver a abrir " +
-           titulo +
-           "</a></p>\n</section>\n"
-           "</main>\n"
-           "<dialog id=\"informe\" role=\"alertdialog\" aria-labelledby=\"informe-titulo\" "
-           "aria-describedby=\"informe-texto\">\n"
-           "<h2 id=\"informe-titulo\">" +
-           titulo +
-           "</h2>\n<p id=\"informe-texto\"></p>\n"
-           "<button id=\"aceptar\" type=\"button\">" +
-           html(form1::kReportButton) +
-           "</button>\n</dialog>\n"
-           "<script>" +
-           guion +
-           "</script>\n"
-           "<script id=\"modulo\" type=\"application/octet-stream\">" +
-           base64(leer(modulo)) + "</script>\n</body>\n</html>\n";
+                            "; img-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; "
+                            "form-action 'none'";
+    std::string texto = leer(fuentes + "/index.html");
+    texto = reemplazar(texto, "@TITULO@", html(form1::kTitle));
+    texto = reemplazar(texto, "@ACEPTAR@", html(form1::kReportButton));
+    texto = reemplazar(texto, "@CSP@", csp);
+    texto = reemplazar(texto, "@CONTROLES@", controles());
+    texto = reemplazar(texto, "@ESTILO@", estilo);
+    texto = reemplazar(texto, "@GUION@", guion);
+    return reemplazar(texto, "@MODULO@", web::base64(leer(modulo)));
 }
 
-std::string manifiesto()
+std::string manifiesto(const std::string& fuentes)
 {
-    const std::string nombre = utf8(form1::kTitle);
-    return "{\n  \"name\": \"" + nombre +
-           "\",\n  \"short_name\": \"Fechas\",\n"
-           "  \"description\": \"Dice en qu\xC3\xA9 d\xC3\xAD"
-           "a de la semana cae una fecha.\",\n"
-           "  \"lang\": \"es\",\n  \"dir\": \"ltr\",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
-           "  \"display\": \"standalone\",\n  \"background_color\": \"#ffffff\",\n  \"theme_color\": \"#404040\",\n"
-           "  \"icons\": [\n"
-           "    { \"src\": \"icons/192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\", \"purpose\": \"any\" "
-           "},\n"
-           "    { \"src\": \"icons/512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\", \"purpose\": \"any\" "
-           "},\n"
-           "    { \"src\": \"icons/maskable-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\", \"purpose\": "
-           "\"maskable\" }\n"
-           "  ]\n}\n";
+    return reemplazar(leer(fuentes + "/manifest.webmanifest"), "@TITULO@", utf8(form1::kTitle));
 }
 
-// The worker, named after everything it keeps: a version that changes a
-// byte of any of them is a new worker, which the browser then installs.
+// The worker, named after everything it keeps, each file with its digest
+// for the browser to check: a version that changes a byte of any of them is
+// a new worker, which the browser then installs.
 std::string trabajador(const std::string& fuentes, const std::string& destino)
 {
+    std::vector<std::pair<std::string, std::string>> archivos = {{"./", "index.html"},
+                                                                 {"manifest.webmanifest", "manifest.webmanifest"}};
+    for (const Icono& icono : kIconos) {
+        archivos.emplace_back(icono.nombre, icono.nombre);
+    }
+    const std::string carpeta = destino + "/";
     std::string todo;
     std::string lista;
-    for (const std::string_view archivo : kArchivos) {
-        lista += (lista.empty() ? "\"" : ", \"") + std::string(archivo) + "\"";
-        todo += std::string(archivo) + '\n' + leer(destino + "/" + std::string(archivo));
+    for (const auto& [direccion, archivo] : archivos) {
+        const std::string contenido = leer(carpeta + archivo);
+        lista += std::string(lista.empty() ? "[\n" : ",\n") + "  [\"" + direccion + "\", \"sha256-" +
+                 web::base64(web::sha256(contenido)) + "\"]";
+        todo.append(archivo).append(1, '\n').append(contenido);
     }
     return reemplazar(reemplazar(leer(fuentes + "/sw.js"), "@VERSION@", web::hex(web::sha256(todo)).substr(0, 16)),
-                      "@ARCHIVOS@", lista);
+                      "@ARCHIVOS@", lista + "\n]");
 }
 
 }  // namespace
@@ -348,15 +320,29 @@ int main(int argc, char** argv)
 {
     try {
         const std::vector<std::string> args(argv, argv + argc);
-        if (args.size() != 4) {
-            std::cerr << "uso: make_page FUENTES DESTINO MODULO\n";
+        if (args.size() != 6) {
+            std::cerr << "uso: make_page FUENTES ICONOS DESTINO MODULO DEPFILE\n";
             return 2;
         }
         const std::string& fuentes = args[1];
-        const std::string& destino = args[2];
-        escribir(destino + "/index.html", pagina(fuentes, args[3]));
-        escribir(destino + "/manifest.webmanifest", manifiesto());
+        const std::string& iconos = args[2];
+        const std::string& destino = args[3];
+        std::filesystem::create_directories(destino + "/icons");
+        std::string leidos = destino + "/index.html:";
+        for (const Icono& icono : kIconos) {
+            const std::string fuente = iconos + "/" + std::string(icono.fuente);
+            std::filesystem::copy_file(fuente, destino + "/" + std::string(icono.nombre),
+                                       std::filesystem::copy_options::overwrite_existing);
+            leidos += " " + fuente;
+        }
+        escribir(destino + "/index.html", pagina(fuentes, args[4]));
+        escribir(destino + "/manifest.webmanifest", manifiesto(fuentes));
         escribir(destino + "/sw.js", trabajador(fuentes, destino));
+        for (const char* plantilla :
+             {"index.html", "manifest.webmanifest", "sw.js", "calculador.css", "calculador.js"}) {
+            leidos += " " + fuentes + "/" + plantilla;
+        }
+        escribir(args[5], leidos + " " + args[4] + "\n");
     } catch (const std::exception& error) {
         std::cerr << "make_page: " << error.what() << '\n';
         return 1;

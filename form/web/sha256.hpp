@@ -6,8 +6,8 @@
 #include <string_view>
 
 // SHA-256 (FIPS 180-4), for the page's Content-Security-Policy, which names
-// its inline style and script by their digests, and for the name of each
-// version's offline copy.
+// its inline style and script by their digests, and for the offline copy,
+// which names each file's digest and each version by one.
 namespace web {
 
 inline std::array<std::uint8_t, 32> sha256(std::string_view message)
@@ -73,23 +73,6 @@ inline std::array<std::uint8_t, 32> sha256(std::string_view message)
         digest.at(i) = static_cast<std::uint8_t>(hash.at(i / 4) >> (24 - 8 * (i % 4)));
     }
     return digest;
-}
-
-inline std::string base64(const std::array<std::uint8_t, 32>& bytes)
-{
-    static constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t left = bytes.size() - i;
-        const std::uint32_t group = (std::uint32_t{bytes.at(i)} << 16) |
-                                    (left > 1 ? std::uint32_t{bytes.at(i + 1)} << 8 : 0) |
-                                    (left > 2 ? std::uint32_t{bytes.at(i + 2)} : 0);
-        text += kDigits[(group >> 18) & 63];
-        text += kDigits[(group >> 12) & 63];
-        text += left > 1 ? kDigits[(group >> 6) & 63] : '=';
-        text += left > 2 ? kDigits[group & 63] : '=';
-    }
-    return text;
 }
 
 inline std::string hex(const std::array<std::uint8_t, 32>& bytes)

@@ -36,13 +36,16 @@ def require_browser():
 
 class Server:
     """Serves a folder on 127.0.0.1 at a port the system picks, from a thread,
-    until stopped or for LIFETIME seconds. Records the paths asked for; a
-    path in `held` is sent up to its marker, and the rest only once
-    release() is called. With gzip, sends what the browser accepts
-    compressed so, as most web servers do."""
+    until stopped or for LIFETIME seconds. Records the paths asked for, and
+    those it sent whole (status 200); a path in `held` is sent up to its
+    marker, and the rest only once release() is called. With gzip, sends
+    what the browser accepts compressed so, as most web servers do. With
+    pretty_urls, answers a folder's index.html with a redirect to the
+    folder, as some hosts do."""
 
-    def __init__(self, folder, port=0, held=None, gzip=False):
+    def __init__(self, folder, port=0, held=None, gzip=False, pretty_urls=False):
         self.requests = []
+        self.sent_whole = []
         self.gate = threading.Event()
         server = self
 
@@ -51,9 +54,20 @@ class Server:
                               ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                               ".js": "text/javascript"}
 
+            def send_response(self, code, message=None):
+                if code == 200:
+                    server.sent_whole.append(self.path.split("?")[0])
+                super().send_response(code, message)
+
             def do_GET(self):
                 path = self.path.split("?")[0]
                 server.requests.append(path)
+                if pretty_urls and path.endswith("/index.html"):
+                    self.send_response(301)
+                    self.send_header("Location", path[:-len("index.html")])
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                    return
                 file = self.translate_path(path)
                 if os.path.isdir(file):
                     file = os.path.join(file, "index.html")

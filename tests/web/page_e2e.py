@@ -5,8 +5,16 @@ controls found by their accessible names, typed into with real key events.
     page_e2e.py FOLDER teclado     on a desktop-sized window: results, keys,
                                    lengths, the report and the focus
     page_e2e.py FOLDER telefono    at 360 and 320 CSS pixels on a touch screen
-    page_e2e.py FOLDER sin_red     offline after the first visit; a second
-                                   version at the same address replaces it
+    page_e2e.py FOLDER sin_red     offline after the first visit, which
+                                   fetched each file once; a second version
+                                   at the same address replaces it
+    page_e2e.py FOLDER redirige    the same from a host that redirects
+                                   index.html to its folder
+    page_e2e.py FOLDER desigual    a version whose files are not all the
+                                   ones it was built with is not kept
+    page_e2e.py FOLDER fallos      a request that fails in the page, a
+                                   browser without WebAssembly, and Salir
+                                   in an installed app
     page_e2e.py FOLDER instalable  Chromium finds it installable
     page_e2e.py FOLDER desde ADDRESS
                                    the download page at ADDRESS leads to
@@ -15,6 +23,8 @@ controls found by their accessible names, typed into with real key events.
                                    axe-core finds no violation at 1280 and
                                    360 pixels, nor with the report open
 """
+import base64
+import hashlib
 import os
 import shutil
 import sys
@@ -28,7 +38,15 @@ from web_page import (Server, as_phone, chromium, expect_quiet_console, focused_
 
 DAY, MONTH, YEAR = "Ingrese el d\u00eca", "Ingrese el mes", "Ingrese el a\u00f1o"
 REPORT = "Error de ejecuci\u00f3n 6:\n\nDesbordamiento"
-RELOAD_SECONDS = 20  # a page served from the offline copy loads in about one
+CANNOT_RUN = ("Este navegador no puede ejecutar el programa. "
+              "\u00c1bralo en una versi\u00f3n m\u00e1s reciente de Chrome, Edge, Firefox o Safari.")
+# Each control's box at 1280 px, in CSS pixels from the day box's corner:
+# the window's places in twips, at 15 to the pixel.
+DESKTOP_PLACES = {
+    "txtDia": (0, 0, 49, 19), "txtmes": (64, 0, 49, 19), "txtanio": (128, 0, 49, 19),
+    "Label3": (0, -40, 49, 25), "Label1": (64, -40, 49, 33), "Label2": (128, -40, 49, 33),
+    "CmdCalcular": (40, 24, 105, 33), "cmdsalir": (208, -32, 57, 49), "lblsalida": (40, 64, 105, 17),
+}
 
 # Day, month, year as typed, and what the result line then shows.
 REQUESTS = [
@@ -104,7 +122,7 @@ def report_dialog(driver):
     return dialogs[0] if dialogs else None
 
 
-def expect_report_closed_by(driver, close, focus_before):
+def expect_report_closed_by(driver, close, focus_before, report=REPORT):
     """An overflow: the report opens modal over the form with its text and
     its one button, which has the focus; closing it leaves the result line
     as it was and gives the focus back."""
@@ -112,7 +130,7 @@ def expect_report_closed_by(driver, close, focus_before):
     if dialog.accessible_name != "Calculador de fechas":
         fail(f"the report is named {dialog.accessible_name!r}")
     text = dialog.find_element("css selector", "p").text
-    if text != REPORT:
+    if text != report:
         fail(f"the report says {text!r}")
     if focused_name(driver) != "Aceptar":
         fail(f"the focus is on {focused_name(driver)!r}, not on the report's button")
@@ -121,6 +139,19 @@ def expect_report_closed_by(driver, close, focus_before):
     close()
     wait_for("the report to close", lambda: report_dialog(driver) is None)
     wait_for(f"the focus back on {focus_before!r}", lambda: focused_name(driver) == focus_before)
+
+
+def expect_desktop_places(driver):
+    """Each control's box at its place in the window, to 2 pixels."""
+    places = driver.execute_script("""
+        const day = document.getElementById('txtDia').getBoundingClientRect();
+        return Object.fromEntries([...document.querySelectorAll('#Form1 [id]')].map((control) => {
+          const box = control.getBoundingClientRect();
+          return [control.id, [box.left - day.left, box.top - day.top, box.width, box.height]];
+        }));""")
+    for name, place in DESKTOP_PLACES.items():
+        if any(abs(found - due) > 2 for found, due in zip(places[name], place)):
+            fail(f"{name} stands at {[round(x) for x in places[name]]}, not at {list(place)}")
 
 
 def teclado(folder):
@@ -151,6 +182,7 @@ def teclado(folder):
             order.append(focused_name(driver))
         if order != [DAY, MONTH, YEAR, "Calcular", "Salir"]:
             fail(f"Tab goes {order}")
+        expect_desktop_places(driver)
 
         for day, month, year, expected in REQUESTS:
             fill(driver, day, month, year)
@@ -235,7 +267,8 @@ def teclado(folder):
 
 
 def telefono(folder):
-    """At 360 and 320 CSS pixels on a touch screen the form reflows: nothing
+    """At 360 and 320 CSS pixels on a touch screen, and at 1280 on one, the
+    form reflows: nothing
     scrolls sideways, every control shows, each caption above its box, the
     eye meets the controls in the order Tab does, every box and button is
     at least 24 pixels each way, text is at least 16 pixels, and the boxes
@@ -244,9 +277,11 @@ def telefono(folder):
     driver = chromium(400, 800)
     checks = 0
     try:
-        for width in (360, 320):
+        for width in (360, 320, 1280):
             as_phone(driver, width)
             open_page(driver, server)
+            if driver.execute_script("return getComputedStyle(document.forms[0]).display") != "flex":
+                fail(f"at {width} px on a touch screen the form is not the phone's")
             layout = driver.execute_script("""
                 const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
                 const controls = [...document.querySelectorAll('#Form1 input, #Form1 button')];
@@ -287,70 +322,212 @@ def telefono(folder):
     print(f"{checks} passed, 0 failed")
 
 
-def serve_second_version(folder):
+def digest(path):
+    with open(path, "rb") as file:
+        return "sha256-" + base64.b64encode(hashlib.sha256(file.read()).digest()).decode()
+
+
+def serve_second_version(folder, as_built=True):
     """A copy of the page as a newer version would be published: another
-    byte in the page, and so another worker."""
+    byte in the page, and so another worker, which names the new page's
+    digest. Not as built, the worker comes with the older page, as from a
+    cache on the way or an upload half done."""
     copy = tempfile.mkdtemp(prefix="pagina-2-")
     shutil.copytree(folder, copy, dirs_exist_ok=True)
-    for name, old, new in (("index.html", '<html lang="es">', '<html lang="es" data-prueba="2">'),
-                           ("sw.js", 'const VERSION = COPIA + "', 'const VERSION = COPIA + "2-')):
-        path = os.path.join(copy, name)
+    page, worker = os.path.join(copy, "index.html"), os.path.join(copy, "sw.js")
+    old_digest = digest(page)
+    for path, old, new in ((page, '<html lang="es">', '<html lang="es" data-prueba="2">'),
+                           (worker, 'const VERSION = COPIA + "', 'const VERSION = COPIA + "2-')):
         with open(path, encoding="utf-8") as file:
             text = file.read()
         if old not in text:
-            fail(f"{name} has no {old!r} to change")
+            fail(f"{path} has no {old!r} to change")
         with open(path, "w", encoding="utf-8") as file:
             file.write(text.replace(old, new))
+    with open(worker, encoding="utf-8") as file:
+        text = file.read()
+    if f'["./", "{old_digest}"]' not in text:
+        fail("the worker does not name the page's digest")
+    with open(worker, "w", encoding="utf-8") as file:
+        file.write(text.replace(old_digest, digest(page)))
+    if not as_built:
+        shutil.copy(os.path.join(folder, "index.html"), page)
     return copy
+
+
+def version(driver):
+    return driver.execute_script("return document.documentElement.dataset.prueba || '1'")
+
+
+def copies(driver):
+    """The names of the offline copies the page's address keeps."""
+    return driver.execute_async_script("caches.keys().then(arguments[arguments.length - 1])")
+
+
+def first_visit(driver, server):
+    """Opens the page, waits for its worker to take charge, and expects the
+    visit to have fetched each file whole once at most."""
+    open_page(driver, server)
+    wait_for("the worker to take charge of the page",
+             lambda: driver.execute_script("return !!navigator.serviceWorker.controller"), 20)
+    wait_for("the offline copy", lambda: len(copies(driver)) == 1, 20)
+    files = [path + "index.html" if path.endswith("/") else path for path in server.sent_whole]
+    twice = sorted({path for path in files if files.count(path) > 1})
+    if twice:
+        fail(f"the first visit fetched {twice} more than once")
+
+
+def visit_until_installed(driver, server, kept):
+    """A visit, after which the browser looks at the worker again; waits
+    until it has installed the new one or given it up, and expects the copy
+    named `kept` alone."""
+    asked = len(server.requests)
+    driver.refresh()
+    wait_for("the page", lambda: focused_name(driver) == DAY)
+    wait_for("the browser to ask for the worker", lambda: "/sw.js" in server.requests[asked:], 20)
+    wait_for("the new worker to be installed or given up", lambda: driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "navigator.serviceWorker.getRegistration().then((r) => done(!r.installing && !r.waiting))"), 30)
+    wait_for(f"the offline copy {kept!r} alone", lambda: [name.split(" ")[-1] for name in copies(driver)] == [kept],
+             10)
+
+
+def offline_calculates(driver, address, expected_version, what):
+    driver.get(address)
+    wait_for(f"version {expected_version} ({what})",
+             lambda: version(driver) == expected_version and focused_name(driver) == DAY)
+    calculate(driver, "7", "5", "2003", "Mi\u00e9rcoles", what)
 
 
 def sin_red(folder):
     """The first visit keeps the version; with the server gone the page
     opens and calculates. A second version at the same address is used whole
     from the next visits on, and the first one's copy is dropped."""
-    profile = tempfile.mkdtemp(prefix="chromium-")
     server = Server(folder)
     port = server.port
-    driver = chromium(profile=profile)
+    driver = chromium(profile=tempfile.mkdtemp(prefix="chromium-"))
     try:
-        open_page(driver, server)
-        wait_for("the worker to take charge of the page",
-                 lambda: driver.execute_script("return !!navigator.serviceWorker.controller"), 20)
+        first_visit(driver, server)
+        name = copies(driver)[0]
         server.stop()
+        offline_calculates(driver, server.address, "1", "with no server")
+
+        second = serve_second_version(folder)
+        server = Server(second, port)
+        visit_until_installed(driver, server, "2-" + name.split(" ")[-1])
         driver.refresh()
-        wait_for("the page with no server", lambda: focused_name(driver) == DAY)
-        calculate(driver, "7", "5", "2003", "Mi\u00e9rcoles", "with no server")
+        wait_for("the second version", lambda: version(driver) == "2" and focused_name(driver) == DAY)
+        server.stop()
+        offline_calculates(driver, server.address, "2", "the second version, with no server")
+        expect_quiet_console(driver)
+
+        # A copy the browser dropped, short of room, is not made again empty.
+        server = Server(second, port)
+        driver.execute_async_script("const done = arguments[arguments.length - 1];"
+                                    "caches.keys().then((names) => Promise.all(names.map((n) => caches.delete(n))))"
+                                    ".then(() => done())")
+        offline_calculates(driver, server.address, "2", "online, its copy dropped")
+        if copies(driver):
+            fail(f"a visit made the dropped copy again: {copies(driver)}")
+    finally:
+        driver.quit()
+        server.stop()
+    print("6 passed, 0 failed")
+
+
+def redirige(folder):
+    """A host that answers index.html with a redirect to its folder: every
+    later visit, to either address, online or not, opens and calculates."""
+    server = Server(folder, pretty_urls=True)
+    driver = chromium(profile=tempfile.mkdtemp(prefix="chromium-"))
+    checks = 0
+    try:
+        first_visit(driver, server)
+        for online in (True, False):
+            if not online:
+                server.stop()
+            for address in (server.address, server.address + "index.html"):
+                offline_calculates(driver, address, "1", f"at {address}, {'online' if online else 'offline'}")
+                checks += 1
+        expect_quiet_console(driver, within=server.address + "index")
+    finally:
+        driver.quit()
+        server.stop()
+    print(f"{checks} passed, 0 failed")
+
+
+def desigual(folder):
+    """A new version whose worker comes with the older page: its copy is not
+    kept, the first version goes on serving, online and off, and the next
+    visit, once the server has the right page, takes the new version."""
+    server = Server(folder)
+    port = server.port
+    driver = chromium(profile=tempfile.mkdtemp(prefix="chromium-"))
+    try:
+        first_visit(driver, server)
+        name = copies(driver)[0]
+        server.stop()
+        server = Server(serve_second_version(folder, as_built=False), port)
+        visit_until_installed(driver, server, name.split(" ")[-1])
+        offline_calculates(driver, server.address, "1", "online, the mismatched version refused")
+        server.stop()
+        offline_calculates(driver, server.address, "1", "offline, the mismatched version refused")
 
         server = Server(serve_second_version(folder), port)
-        version = lambda: driver.execute_script("return document.documentElement.dataset.prueba || '1'")  # noqa: E731
-
-        def visit():
-            from selenium.common.exceptions import TimeoutException
-            try:
-                driver.refresh()
-            except TimeoutException:
-                # Chromium 150, loaded, now and then leaves a reload pending
-                # while the new worker waits to take charge, and asks the
-                # server nothing; a reload after it is served at once.
-                print(f"a reload did not end within {RELOAD_SECONDS} s: reloading again, as a person would")
-                return False
-            wait_for("the page", lambda: focused_name(driver) == DAY)
-            if version() == "2":
-                return True
-            time.sleep(2)
-            return False
-
-        # The new worker takes charge once its copy is whole, which a loaded
-        # machine may take a while to make: visits until then.
-        driver.set_page_load_timeout(RELOAD_SECONDS)
-        wait_for("a visit to show the second version", visit, 3 * RELOAD_SECONDS)
-        copies = driver.execute_script("return caches.keys()")
-        if len(copies) != 1 or " 2-" not in copies[0]:  # the second version's copy alone
-            fail(f"the offline copies are {copies}")
+        visit_until_installed(driver, server, "2-" + name.split(" ")[-1])
+        offline_calculates(driver, server.address, "2", "the right second version")
+    finally:
+        driver.quit()
         server.stop()
-        driver.refresh()
-        wait_for("the second version with no server", lambda: version() == "2" and focused_name(driver) == DAY)
-        calculate(driver, "29", "2", "2000", "Martes", "the second version, with no server")
+    print("4 passed, 0 failed")
+
+
+def fallos(folder):
+    """Every failure says what happened, in Spanish: a request whose answer
+    fails in the page is reported and the next one answered; Salir in an
+    installed app says what fits there; and a browser without WebAssembly
+    is told at once, and at every request, that it cannot run the program."""
+    from selenium.webdriver.common.keys import Keys
+    server = Server(folder)
+    driver = chromium()
+    try:
+        open_page(driver, server)
+        # The report fails once, as an older engine's second showModal did.
+        driver.execute_script("""
+            const showModal = HTMLDialogElement.prototype.showModal;
+            HTMLDialogElement.prototype.showModal = function () {
+              HTMLDialogElement.prototype.showModal = showModal;
+              throw new DOMException("prueba", "InvalidStateError");
+            };""")
+        fill(driver, "8", "-1", "2003")
+        keys(driver, Keys.ENTER)
+        expect_report_closed_by(driver, lambda: keys(driver, Keys.ENTER), YEAR,
+                                "La p\u00e1gina no pudo responder (InvalidStateError: prueba). Puede volver a pedirlo.")
+        fill(driver, "9", "5", "2003")
+        keys(driver, Keys.ENTER)
+        expect_result(driver, "Viernes", "the request after the failed one")
+
+        # An installed app's window that cannot close says to go back home.
+        # Chromium cannot emulate an app's window here: the page's own rule
+        # for one is applied to this one.
+        driver.get(server.address + "?instalada")
+        wait_for("the page in a tab with history", lambda: focused_name(driver) == DAY)
+        driver.execute_script("""
+            const sheet = document.styleSheets[0];
+            const rule = [...sheet.cssRules].find((r) => r.conditionText === '(display-mode: standalone)');
+            sheet.insertRule(rule.cssText.replace('(display-mode: standalone)', 'all'), sheet.cssRules.length);""")
+        keys(driver, Keys.ESCAPE)
+        named(driver, "El programa ha terminado")
+        said = [p.text for p in driver.find_elements("css selector", "#terminado p") if p.is_displayed()]
+        if said[0] != "Ya puede volver a la pantalla de inicio.":
+            fail(f"an installed app that has ended says {said}")
+
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        open_page(driver, server)
+        expect_result(driver, CANNOT_RUN, "on opening without WebAssembly")
+        fill(driver, "7", "5", "2003")
+        keys(driver, Keys.ENTER)
+        expect_report_closed_by(driver, lambda: named(driver, "Aceptar").click(), YEAR, CANNOT_RUN)
         expect_quiet_console(driver)
     finally:
         driver.quit()
@@ -450,7 +627,8 @@ def desde(folder, address):
 
 
 def main():
-    modes = {"teclado": 0, "telefono": 0, "sin_red": 0, "instalable": 0, "axe": 1, "desde": 1}
+    modes = {"teclado": 0, "telefono": 0, "sin_red": 0, "redirige": 0, "desigual": 0, "fallos": 0, "instalable": 0,
+             "axe": 1, "desde": 1}
     if len(sys.argv) < 3 or len(sys.argv) != 3 + modes.get(sys.argv[2], -9):
         sys.exit(__doc__)
     require_browser()
