@@ -28,7 +28,8 @@ cross=(cmake make g++-mingw-w64-x86-64-posix wixl python3 python3-gi gir1.2-libm
 sign=(osslsigncode)
 windows=("${cross[@]}" "${sign[@]}" googletest wine openssl xvfb xdotool imagemagick)
 release=(mmdebstrap git gnupg apt-utils zip python3 "${sign[@]}")
-page=(chromium chromium-driver python3-selenium npm ca-certificates)
+page=(chromium chromium-driver python3-selenium npm ca-certificates
+      firefox-esr python3-websocket webkit2gtk-driver xvfb)  # the other two engines
 web=(cmake make g++ emscripten nodejs python3)
 bench=("${run[@]}" "${display[@]}" "${web[@]}" libbenchmark-dev dbus at-spi2-core sway
        chromium chromium-driver python3-selenium)

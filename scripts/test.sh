@@ -4,7 +4,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer and its tests again (all
 # but the package and release ones, which a sanitised build never makes);
 # the Windows program under Wine; the web page, built with emscripten and
-# tested under Node.js and in Chromium; the static checks, over the three
+# tested under Node.js and in Chromium, Firefox and WebKit; the static checks, over the three
 # builds' code; a minute of fuzzing for each harness; and the release tests
 # of the optimised build, which ran beside all those. Warnings are fatal.
 # The last lines say how many stages ran, and which could not run for want
@@ -36,10 +36,11 @@ count_passed() {
     passed=$((passed - 1))  # ctest counts it among those that passed
   done
 }
-# Runs one build's tests, all but those labelled release, and counts them;
-# ctest fails the script on any failure.
+# Runs one build's tests, all but those labelled release (or those whose
+# label matches the pattern given), and counts them; ctest fails the script
+# on any failure.
 run_tests() {
-  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE '^release$' | tee "$1/ctest.log"
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE "${2:-^release$}" | tee "$1/ctest.log"
   count_passed "$1/ctest.log"
 }
 
@@ -83,10 +84,19 @@ case $status in
   *) exit "$status" ;;
 esac
 
-stage "Página web, compilada con emscripten y probada con Node.js y en Chromium"
+stage "Página web, compilada con emscripten y probada con Node.js y en Chromium, Firefox y WebKit"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "${every_test[@]}" >/dev/null
 cmake --build build-web -j"$jobs"
-run_tests build-web
+dpkg-query -W -f '${Package} ${Version}\n' chromium firefox-esr webkit2gtk-driver
+# Debian 12 and 13 carry the same versions of Firefox ESR and WebKitGTK,
+# both from their security updates: CALCULADOR_OTHER_ENGINES=no leaves
+# their tests to another system, as CI does in all its roots but one.
+if [[ ${CALCULADOR_OTHER_ENGINES:-yes} == yes ]]; then
+  run_tests build-web
+else
+  echo "Las pruebas de la página en Firefox y WebKit se dejan para otro sistema (CALCULADOR_OTHER_ENGINES=no)."
+  run_tests build-web '^(release|firefox|webkit)$'
+fi
 
 # The static checks and the fuzzing read the source, not the system it is
 # built on: CALCULADOR_SOURCE_CHECKS=no leaves them out, as CI does in all

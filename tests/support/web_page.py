@@ -1,6 +1,9 @@
 """What the page's browser tests share: a web server of their own on
-127.0.0.1, Debian's Chromium driven through Selenium, and the page's
-controls found by their accessible names, as a screen reader finds them."""
+127.0.0.1; a browser of one of the three engines, from Debian: Chromium and
+WebKitGTK driven through Selenium, Firefox ESR over WebDriver BiDi; and the
+page's controls found by their accessible names, as a screen reader finds
+them. The engine is chosen once, by use_engine()."""
+import atexit
 import functools
 import http.server
 from gzip import compress
@@ -18,20 +21,87 @@ LIFETIME = 600  # seconds: a server left behind by a crashed test stops by itsel
 try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
 except ImportError:
     webdriver = None
+try:
+    import firefox_bidi
+except ImportError:
+    firefox_bidi = None
+
+# Each engine, and the Debian packages it needs beside python3-selenium.
+ENGINES = {"chromium": (("chromium", "chromium"), ("chromium-driver", "chromedriver")),
+           "webkit": (("webkit2gtk-driver", "WebKitWebDriver"),),
+           "firefox": (("firefox-esr", "firefox-esr"),)}
+engine = "chromium"
+
+
+def use_engine(name):
+    global engine
+    engine = name
 
 
 def require_browser():
-    """Ends the test as not run, saying why, where Chromium, its driver or
-    Selenium is missing."""
-    missing = [what for what, present in (("python3-selenium", webdriver is not None),
-                                          ("chromium", shutil.which("chromium")),
-                                          ("chromium-driver", shutil.which("chromedriver"))) if not present]
+    """Ends the test as not run, saying why, where the engine, its driver or
+    what drives it is missing."""
+    needs = [("python3-selenium", webdriver is not None)]
+    needs += [(package, shutil.which(program)) for package, program in ENGINES[engine]]
+    if engine == "firefox":
+        needs.append(("python3-websocket", firefox_bidi is not None))
+    if engine == "webkit":
+        needs.append(("xvfb", shutil.which("Xvfb")))
+    missing = [what for what, present in needs if not present]
     if missing:
-        print(f"COULD NOT RUN: {', '.join(missing)} missing (scripts/install-deps.sh web)")
+        print(f"COULD NOT RUN: {', '.join(missing)} missing for {engine} (scripts/install-deps.sh page)")
         sys.exit(COULD_NOT_RUN)
+
+
+def browser(width=1280, height=800, profile=None, wait_for_pages=True, touch=False):
+    """A browser of the engine in use, with a window of that size and a
+    profile of its own (kept where one is given, so that a second visit
+    finds what the first left). Without wait_for_pages, it is driven while
+    a page is still coming. With touch, its only pointer is a touch screen,
+    where the engine can have one."""
+    if engine == "firefox":
+        return firefox_bidi.Firefox(width, height, touch, profile, wait_for_pages)
+    if engine == "webkit":
+        return webkit(width, height, wait_for_pages)
+    driver = chromium(width, height, profile, wait_for_pages)
+    if touch:
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    return driver
+
+
+def webkit(width, height, wait_for_pages):
+    """WebKitGTK's own browser for automation, in a window on an X server of
+    its own: it has no headless mode. Each session is a new, empty profile."""
+    from selenium.webdriver.webkitgtk.options import Options
+    from virtual_display import start_xvfb
+    server, os.environ["DISPLAY"] = start_xvfb("1280x1024")
+    atexit.register(server.kill)
+    options = Options()
+    if not wait_for_pages:
+        options.page_load_strategy = "none"
+    driver = wait_within(60, "WebKitWebDriver to open a session",
+                         lambda: webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver"), options=options))
+    driver.set_window_rect(0, 0, width, height)
+    driver.set_page_load_timeout(60)
+    driver.set_script_timeout(60)
+    return driver
+
+
+def wait_within(seconds, what, start):
+    """What start() gives, or a failure saying what did not come in time:
+    a WebDriver session that cannot start may hang instead of failing."""
+    found = []
+    thread = threading.Thread(target=lambda: found.append(start()), daemon=True)
+    thread.start()
+    thread.join(seconds)
+    if not found:
+        fail(f"timed out waiting {seconds} s for {what}")
+    return found[0]
 
 
 class Server:
@@ -141,37 +211,74 @@ def chromium(width=1280, height=800, profile=None, wait_for_pages=True):
 
 
 def as_phone(driver, width, height=740):
-    """A phone's screen: that many CSS pixels wide, at two device pixels to
-    one, with a touch screen."""
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
-    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    """A phone's screen, as near as the engine comes: that many CSS pixels
+    wide, at two device pixels to one, with a touch screen (Firefox's is
+    set when it opens). WebKitGTK has none, and its window is at least 447
+    pixels wide."""
+    if engine == "firefox":
+        driver.command("browsingContext.setViewport", {"context": driver.context, "devicePixelRatio": 2,
+                                                       "viewport": {"width": width, "height": height}})
+    elif engine == "webkit":
+        driver.set_window_rect(0, 0, width, height)
+    else:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
 
-_found = {}  # (driver, name) -> the control last found so, while it stays on the page
+def keys(driver, *strokes, held=()):
+    """Real key events, to whatever has the focus; the held keys (e.g.
+    Keys.ALT) down around them."""
+    if engine == "firefox":
+        driver.send_keys(*strokes, held=held)
+        return
+    chain = ActionChains(driver)
+    for key in held:
+        chain.key_down(key)
+    for stroke in strokes:
+        chain.send_keys(stroke)
+    for key in held:
+        chain.key_up(key)
+    chain.perform()
+
+
+def before_page_scripts(driver, body):
+    """Script that runs in every page before the page's own."""
+    if engine == "firefox":
+        driver.before_page_scripts(body)
+    else:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": body})
+
+
+def is_named(driver, element, name):
+    """The element's accessible name, as the engine gives it, is name."""
+    if engine == "firefox":
+        return element in driver.by_accessible_name(name)
+    from selenium.common.exceptions import StaleElementReferenceException
+    try:
+        return element.accessible_name == name
+    except StaleElementReferenceException:  # the page went while it was asked
+        return False
+
+
+CONTROLS = "input, button, output, a, h1, h2, [role]"
 
 
 def named(driver, name, seconds=10):
     """The one visible control whose accessible name is name."""
-    from selenium.common.exceptions import StaleElementReferenceException
-    known = _found.get((id(driver), name))
-    try:
-        if known is not None and known.is_displayed() and known.accessible_name == name:
-            return known
-    except StaleElementReferenceException:
-        pass
-
     def found():
-        matches = [element for element in driver.find_elements(By.CSS_SELECTOR, "input, button, output, a, h1, h2, "
-                                                                                "[role]")
-                   if element.is_displayed() and element.accessible_name == name]
+        if engine == "firefox":
+            matches = [element for element in driver.by_accessible_name(name) if element.is_displayed()
+                       and driver.execute_script("return arguments[0].matches(arguments[1])", element, CONTROLS)]
+        else:  # WebKitGTK names only what is shown
+            matches = [element for element in driver.find_elements(By.CSS_SELECTOR, CONTROLS)
+                       if element.is_displayed() and element.accessible_name == name]
         return matches[0] if len(matches) == 1 else None
-    _found[(id(driver), name)] = wait_for(f"one control named {name!r}", found, seconds)
-    return _found[(id(driver), name)]
+    return wait_for(f"one control named {name!r}", found, seconds)
 
 
-def focused_name(driver):
-    return driver.switch_to.active_element.accessible_name
+def has_focus(driver, name):
+    return is_named(driver, driver.switch_to.active_element, name)
 
 
 def result_line(driver):
@@ -181,9 +288,16 @@ def result_line(driver):
 def expect_quiet_console(driver, within=None):
     """Nothing the page did was refused or failed: no error in its console,
     a Content-Security-Policy refusal among them. Given an address, only
-    what concerns the page under it counts."""
-    errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"
-              and not (within and entry["message"].startswith("http") and not entry["message"].startswith(within))]
+    what concerns the page under it counts. WebKitGTK's WebDriver does not
+    give its console."""
+    if engine == "webkit":
+        return
+    if engine == "firefox":
+        errors = driver.errors
+    else:
+        errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+    errors = [error for error in errors
+              if not (within and error.startswith("http") and not error.startswith(within))]
     if errors:
         fail("the page's console has errors:\n  " + "\n  ".join(errors))
 

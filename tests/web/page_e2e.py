@@ -1,20 +1,22 @@
 #!/usr/bin/python3
-"""The page in Debian's Chromium, used as a person uses the window: the
+"""The page in a browser from Debian, used as a person uses the window: the
 controls found by their accessible names, typed into with real key events.
+--engine=chromium (the default), webkit or firefox chooses the browser.
 
     page_e2e.py FOLDER teclado     on a desktop-sized window: results, keys,
                                    lengths, the report and the focus
     page_e2e.py FOLDER telefono    at 360 and 320 CSS pixels on a touch screen
-    page_e2e.py FOLDER sin_red     offline after the first visit, which
-                                   fetched each file once; a second version
-                                   at the same address replaces it
+    page_e2e.py FOLDER sin_red     offline after the first visit; a second
+                                   version at the same address replaces it
+    page_e2e.py FOLDER una_vez     a first visit fetches each file once
     page_e2e.py FOLDER redirige    the same from a host that redirects
                                    index.html to its folder
     page_e2e.py FOLDER desigual    a version whose files are not all the
                                    ones it was built with is not kept
-    page_e2e.py FOLDER fallos      a request that fails in the page, a
-                                   browser without WebAssembly, and Salir
-                                   in an installed app
+    page_e2e.py FOLDER fallos      a request that fails in the page, and
+                                   Salir in an installed app
+    page_e2e.py FOLDER sin_webassembly
+                                   a browser without WebAssembly is told so
     page_e2e.py FOLDER instalable  Chromium finds it installable
     page_e2e.py FOLDER desde ADDRESS
                                    the download page at ADDRESS leads to
@@ -27,14 +29,16 @@ import base64
 import hashlib
 import os
 import shutil
+import signal
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from end_to_end import fail, wait_for  # noqa: E402
-from web_page import (Server, as_phone, chromium, expect_quiet_console, focused_name, named, page_folder,  # noqa: E402
-                      require_browser, result_line)
+import web_page  # noqa: E402
+from web_page import (Keys, Server, as_phone, before_page_scripts, browser, expect_quiet_console, has_focus,  # noqa: E402
+                      is_named, keys, named, page_folder, require_browser, result_line)
 
 DAY, MONTH, YEAR = "Ingrese el d\u00eca", "Ingrese el mes", "Ingrese el a\u00f1o"
 REPORT = "Error de ejecuci\u00f3n 6:\n\nDesbordamiento"
@@ -74,19 +78,20 @@ REQUESTS = [
 ]
 
 
-def keys(driver, *strokes):
-    """Real key events, to whatever has the focus."""
-    from selenium.webdriver.common.action_chains import ActionChains
-    chain = ActionChains(driver)
-    for stroke in strokes:
-        chain.send_keys(stroke)
-    chain.perform()
+def in_new_page(driver, probe):
+    """What probe gives, or nothing while the page before is still going:
+    a page not waited for may still be the old one, being unloaded."""
+    from selenium.common.exceptions import NoSuchFrameException
+    try:
+        return probe()
+    except NoSuchFrameException:
+        return None
 
 
-def with_alt(driver, letter):
-    from selenium.webdriver.common.action_chains import ActionChains
-    from selenium.webdriver.common.keys import Keys
-    ActionChains(driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
+def access_key(driver, letter):
+    """The letter with the modifiers that press an access key on Linux:
+    Alt, and in Firefox Alt and Shift."""
+    keys(driver, letter, held=[Keys.ALT, Keys.SHIFT] if web_page.engine == "firefox" else [Keys.ALT])
 
 
 def fill(driver, day, month, year):
@@ -97,7 +102,7 @@ def fill(driver, day, month, year):
         if text:
             box.send_keys(text)
     named(driver, YEAR).click()
-    if driver.switch_to.active_element.accessible_name != YEAR:
+    if not has_focus(driver, YEAR):
         fail("clicking the year box did not put the focus there")
 
 
@@ -127,18 +132,18 @@ def expect_report_closed_by(driver, close, focus_before, report=REPORT):
     its one button, which has the focus; closing it leaves the result line
     as it was and gives the focus back."""
     dialog = wait_for("the error report", lambda: report_dialog(driver))
-    if dialog.accessible_name != "Calculador de fechas":
-        fail(f"the report is named {dialog.accessible_name!r}")
+    if not is_named(driver, dialog, "Calculador de fechas"):
+        fail("the report is not named Calculador de fechas")
     text = dialog.find_element("css selector", "p").text
     if text != report:
         fail(f"the report says {text!r}")
-    if focused_name(driver) != "Aceptar":
-        fail(f"the focus is on {focused_name(driver)!r}, not on the report's button")
+    if not has_focus(driver, "Aceptar"):
+        fail("the focus is not on the report's button")
     if not driver.execute_script("return document.querySelector('dialog').matches(':modal')"):
         fail("the report is not modal")
     close()
     wait_for("the report to close", lambda: report_dialog(driver) is None)
-    wait_for(f"the focus back on {focus_before!r}", lambda: focused_name(driver) == focus_before)
+    wait_for(f"the focus back on {focus_before!r}", lambda: has_focus(driver, focus_before))
 
 
 def expect_desktop_places(driver):
@@ -155,12 +160,15 @@ def expect_desktop_places(driver):
 
 
 def teclado(folder):
-    from selenium.webdriver.common.keys import Keys
     server = Server(folder, held={"/": b'<script id="modulo"'})
-    driver = chromium(wait_for_pages=False)
+    driver = browser(wait_for_pages=False)
     try:
         driver.get(server.address)
-        wait_for("the form, before the module", lambda: focused_name(driver) == DAY)
+        if web_page.engine == "webkit":
+            # WebKit puts the focus in the autofocus box once the page has
+            # all come: until then a person taps it.
+            named(driver, DAY).click()
+        wait_for("the form, before the module", lambda: has_focus(driver, DAY))
         if driver.title != "Calculador de fechas" or driver.find_element("css selector", "html").get_attribute(
                 "lang") != "es":
             fail(f"title {driver.title!r}, language not es")
@@ -176,12 +184,12 @@ def teclado(folder):
 
         # Tab goes day, month, year, Calcular, Salir; the captions name the boxes.
         named(driver, DAY).click()
-        order = [focused_name(driver)]
-        for _ in range(4):
+        for before, after in zip([DAY, MONTH, YEAR, "Calcular"], [MONTH, YEAR, "Calcular", "Salir"]):
+            if not has_focus(driver, before):
+                fail(f"the focus is not on {before!r}")
             keys(driver, Keys.TAB)
-            order.append(focused_name(driver))
-        if order != [DAY, MONTH, YEAR, "Calcular", "Salir"]:
-            fail(f"Tab goes {order}")
+            if not has_focus(driver, after):
+                fail(f"Tab from {before!r} does not go to {after!r}")
         expect_desktop_places(driver)
 
         for day, month, year, expected in REQUESTS:
@@ -205,7 +213,7 @@ def teclado(folder):
         fill(driver, "8", "5", "2003")
         if result_line(driver) != "Mi\u00e9rcoles":
             fail("typing changed the result line")
-        with_alt(driver, "c")
+        access_key(driver, "c")
         expect_result(driver, "Jueves", "Alt+C")
         named(driver, "Calcular").click()
         expect_result(driver, "Jueves", "a click on Calcular")
@@ -239,16 +247,16 @@ def teclado(folder):
         # says it has ended, and how to open it again. (A tab with nothing
         # before the page is one a script may close.)
         driver.get(server.address + "?de-nuevo")
-        wait_for("the page in a tab with history", lambda: driver.execute_script("return history.length") > 1
-                 and focused_name(driver) == DAY)
-        with_alt(driver, "s")
+        wait_for("the page in a tab with history", lambda: in_new_page(
+            driver, lambda: driver.execute_script("return history.length") > 1 and has_focus(driver, DAY)))
+        access_key(driver, "s")
         heading = named(driver, "El programa ha terminado")
         if driver.switch_to.active_element != heading:
             fail("the focus is not on the ended program's heading")
         if driver.find_element("id", "Form1").is_displayed():
             fail("the form is still shown after Salir")
         named(driver, "Volver a abrir Calculador de fechas").click()
-        wait_for("the page opened again", lambda: focused_name(driver) == DAY)
+        wait_for("the page opened again", lambda: has_focus(driver, DAY))
         keys(driver, Keys.ESCAPE)
         named(driver, "El programa ha terminado")
         # It asks for its own files only, and keeps nothing but the worker's copy.
@@ -267,17 +275,18 @@ def teclado(folder):
 
 
 def telefono(folder):
-    """At 360 and 320 CSS pixels on a touch screen, and at 1280 on one, the
-    form reflows: nothing
-    scrolls sideways, every control shows, each caption above its box, the
-    eye meets the controls in the order Tab does, every box and button is
-    at least 24 pixels each way, text is at least 16 pixels, and the boxes
-    ask for a numeric keyboard."""
+    """On a touch screen 360 and 320 CSS pixels wide, and one 1280 wide, the
+    form reflows: nothing scrolls sideways, every control shows, each caption
+    above its box, the eye meets the controls in the order Tab does, every
+    box and button is at least 24 pixels each way, text is at least 16
+    pixels, and the boxes ask for a numeric keyboard. WebKitGTK, which has
+    no touch screen, is looked at in its narrowest window instead."""
     server = Server(folder)
-    driver = chromium(400, 800)
+    driver = browser(400, 800, touch=True)
+    widths = (447,) if web_page.engine == "webkit" else (360, 320, 1280)
     checks = 0
     try:
-        for width in (360, 320, 1280):
+        for width in widths:
             as_phone(driver, width)
             open_page(driver, server)
             if driver.execute_script("return getComputedStyle(document.forms[0]).display") != "flex":
@@ -365,16 +374,28 @@ def copies(driver):
 
 
 def first_visit(driver, server):
-    """Opens the page, waits for its worker to take charge, and expects the
-    visit to have fetched each file whole once at most."""
+    """Opens the page and waits for its worker to take charge with its copy."""
     open_page(driver, server)
     wait_for("the worker to take charge of the page",
              lambda: driver.execute_script("return !!navigator.serviceWorker.controller"), 20)
     wait_for("the offline copy", lambda: len(copies(driver)) == 1, 20)
-    files = [path + "index.html" if path.endswith("/") else path for path in server.sent_whole]
-    twice = sorted({path for path in files if files.count(path) > 1})
-    if twice:
-        fail(f"the first visit fetched {twice} more than once")
+
+
+def una_vez(folder):
+    """A first visit, offline copy made, has fetched each file whole once at
+    most: the page under either of its addresses counts as one."""
+    server = Server(folder)
+    driver = browser(profile=tempfile.mkdtemp(prefix="perfil-"))
+    try:
+        first_visit(driver, server)
+        files = [path + "index.html" if path.endswith("/") else path for path in server.sent_whole]
+        twice = sorted({path for path in files if files.count(path) > 1})
+        if twice:
+            fail(f"the first visit fetched {twice} more than once")
+    finally:
+        driver.quit()
+        server.stop()
+    print("1 passed, 0 failed")
 
 
 def visit_until_installed(driver, server, kept):
@@ -383,7 +404,7 @@ def visit_until_installed(driver, server, kept):
     named `kept` alone."""
     asked = len(server.requests)
     driver.refresh()
-    wait_for("the page", lambda: focused_name(driver) == DAY)
+    wait_for("the page", lambda: has_focus(driver, DAY))
     wait_for("the browser to ask for the worker", lambda: "/sw.js" in server.requests[asked:], 20)
     wait_for("the new worker to be installed or given up", lambda: driver.execute_async_script(
         "const done = arguments[arguments.length - 1];"
@@ -395,7 +416,7 @@ def visit_until_installed(driver, server, kept):
 def offline_calculates(driver, address, expected_version, what):
     driver.get(address)
     wait_for(f"version {expected_version} ({what})",
-             lambda: version(driver) == expected_version and focused_name(driver) == DAY)
+             lambda: version(driver) == expected_version and has_focus(driver, DAY))
     calculate(driver, "7", "5", "2003", "Mi\u00e9rcoles", what)
 
 
@@ -405,7 +426,7 @@ def sin_red(folder):
     from the next visits on, and the first one's copy is dropped."""
     server = Server(folder)
     port = server.port
-    driver = chromium(profile=tempfile.mkdtemp(prefix="chromium-"))
+    driver = browser(profile=tempfile.mkdtemp(prefix="perfil-"))
     try:
         first_visit(driver, server)
         name = copies(driver)[0]
@@ -416,7 +437,7 @@ def sin_red(folder):
         server = Server(second, port)
         visit_until_installed(driver, server, "2-" + name.split(" ")[-1])
         driver.refresh()
-        wait_for("the second version", lambda: version(driver) == "2" and focused_name(driver) == DAY)
+        wait_for("the second version", lambda: version(driver) == "2" and has_focus(driver, DAY))
         server.stop()
         offline_calculates(driver, server.address, "2", "the second version, with no server")
         expect_quiet_console(driver)
@@ -439,7 +460,7 @@ def redirige(folder):
     """A host that answers index.html with a redirect to its folder: every
     later visit, to either address, online or not, opens and calculates."""
     server = Server(folder, pretty_urls=True)
-    driver = chromium(profile=tempfile.mkdtemp(prefix="chromium-"))
+    driver = browser(profile=tempfile.mkdtemp(prefix="perfil-"))
     checks = 0
     try:
         first_visit(driver, server)
@@ -462,7 +483,7 @@ def desigual(folder):
     visit, once the server has the right page, takes the new version."""
     server = Server(folder)
     port = server.port
-    driver = chromium(profile=tempfile.mkdtemp(prefix="chromium-"))
+    driver = browser(profile=tempfile.mkdtemp(prefix="perfil-"))
     try:
         first_visit(driver, server)
         name = copies(driver)[0]
@@ -483,13 +504,11 @@ def desigual(folder):
 
 
 def fallos(folder):
-    """Every failure says what happened, in Spanish: a request whose answer
-    fails in the page is reported and the next one answered; Salir in an
-    installed app says what fits there; and a browser without WebAssembly
-    is told at once, and at every request, that it cannot run the program."""
-    from selenium.webdriver.common.keys import Keys
+    """A request whose answer fails in the page is reported, in Spanish,
+    and the next one answered; Salir in an installed app says what fits
+    there."""
     server = Server(folder)
-    driver = chromium()
+    driver = browser()
     try:
         open_page(driver, server)
         # The report fails once, as an older engine's second showModal did.
@@ -501,7 +520,7 @@ def fallos(folder):
             };""")
         fill(driver, "8", "-1", "2003")
         keys(driver, Keys.ENTER)
-        expect_report_closed_by(driver, lambda: keys(driver, Keys.ENTER), YEAR,
+        expect_report_closed_by(driver, lambda: named(driver, "Aceptar").click(), YEAR,
                                 "La p\u00e1gina no pudo responder (InvalidStateError: prueba). Puede volver a pedirlo.")
         fill(driver, "9", "5", "2003")
         keys(driver, Keys.ENTER)
@@ -511,7 +530,7 @@ def fallos(folder):
         # Chromium cannot emulate an app's window here: the page's own rule
         # for one is applied to this one.
         driver.get(server.address + "?instalada")
-        wait_for("the page in a tab with history", lambda: focused_name(driver) == DAY)
+        wait_for("the page in a tab with history", lambda: has_focus(driver, DAY))
         driver.execute_script("""
             const sheet = document.styleSheets[0];
             const rule = [...sheet.cssRules].find((r) => r.conditionText === '(display-mode: standalone)');
@@ -522,24 +541,39 @@ def fallos(folder):
         if said[0] != "Ya puede volver a la pantalla de inicio.":
             fail(f"an installed app that has ended says {said}")
 
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        expect_quiet_console(driver)
+    finally:
+        driver.quit()
+        server.stop()
+    print("3 passed, 0 failed")
+
+
+def sin_webassembly(folder):
+    """A browser without WebAssembly is told at once, and at every request,
+    that it cannot run the program, not to check its connection."""
+    server = Server(folder)
+    driver = browser()
+    try:
+        before_page_scripts(driver, "delete window.WebAssembly;")
         open_page(driver, server)
         expect_result(driver, CANNOT_RUN, "on opening without WebAssembly")
         fill(driver, "7", "5", "2003")
         keys(driver, Keys.ENTER)
         expect_report_closed_by(driver, lambda: named(driver, "Aceptar").click(), YEAR, CANNOT_RUN)
-        expect_quiet_console(driver)
+        fill(driver, "8", "5", "2003")
+        keys(driver, Keys.ENTER)
+        expect_report_closed_by(driver, lambda: keys(driver, Keys.ESCAPE), YEAR, CANNOT_RUN)
     finally:
         driver.quit()
         server.stop()
-    print("4 passed, 0 failed")
+    print("3 passed, 0 failed")
 
 
 def instalable(folder):
     """Chromium finds no reason not to install it, and reads the manifest
     as written."""
     server = Server(folder)
-    driver = chromium()
+    driver = browser()
     try:
         open_page(driver, server)
         wait_for("the worker to take charge of the page",
@@ -574,7 +608,7 @@ def axe(folder, axe_min_js):
     with open(axe_min_js, encoding="utf-8") as file:
         axe_source = file.read()
     server = Server(folder)
-    driver = chromium()
+    driver = browser()
     checked = []
 
     def no_violations(where):
@@ -588,7 +622,6 @@ def axe(folder, axe_min_js):
         checked.append(where)
 
     try:
-        from selenium.webdriver.common.keys import Keys
         open_page(driver, server)
         no_violations("at 1280 px")
         fill(driver, "1", "-1", "2003")
@@ -614,11 +647,11 @@ def axe(folder, axe_min_js):
 
 
 def desde(folder, address):
-    driver = chromium()
+    driver = browser()
     try:
         driver.get(address)
         named(driver, "Calculador de fechas en el navegador").click()
-        wait_for("the page from the download page's link", lambda: focused_name(driver) == DAY, 30)
+        wait_for("the page from the download page's link", lambda: has_focus(driver, DAY), 30)
         calculate(driver, "7", "5", "2003", "Mi\u00e9rcoles", "opened from the download page")
         expect_quiet_console(driver, within=address + "web/")  # the download page is checked on its own
     finally:
@@ -627,13 +660,19 @@ def desde(folder, address):
 
 
 def main():
-    modes = {"teclado": 0, "telefono": 0, "sin_red": 0, "redirige": 0, "desigual": 0, "fallos": 0, "instalable": 0,
-             "axe": 1, "desde": 1}
-    if len(sys.argv) < 3 or len(sys.argv) != 3 + modes.get(sys.argv[2], -9):
+    modes = {"teclado": 0, "telefono": 0, "fallos": 0, "sin_webassembly": 0, "sin_red": 0, "una_vez": 0, "redirige": 0,
+             "desigual": 0, "instalable": 0, "axe": 1, "desde": 1}
+    args = [arg for arg in sys.argv if not arg.startswith("--engine=")]
+    engines = [arg.split("=", 1)[1] for arg in sys.argv if arg.startswith("--engine=")]
+    if len(args) < 3 or len(args) != 3 + modes.get(args[2], -9) or engines[1:] or \
+            (engines and engines[0] not in web_page.ENGINES):
         sys.exit(__doc__)
+    # Ended by ctest at its deadline, it closes the browser all the same.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: ended from outside"))
+    web_page.use_engine(engines[0] if engines else "chromium")
     require_browser()
-    folder = page_folder(sys.argv)
-    globals()[sys.argv[2]](folder, *sys.argv[3:])
+    folder = page_folder(args)
+    globals()[args[2]](folder, *args[3:])
 
 
 if __name__ == "__main__":
