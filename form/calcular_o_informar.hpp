@@ -10,7 +10,7 @@ namespace form1 {
 // as the program's could not be made to.
 using Calculation = void (*)(calc::Formulario&);
 
-// "Calcular" as both windows run it. A number that does not fit is
+// "Calcular" as the two windows and the page run it. A number that does not fit is
 // reported, and the window stays as it was, so that what was typed can be
 // mended rather than lost.
 template <typename Report>

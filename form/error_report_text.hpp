@@ -5,9 +5,9 @@
 
 #include "runtime/errors.hpp"
 
-// The report of a run-time error as both windows show it: a modal box under
-// the window's title, with the error's number and description and one
-// button, in Spanish whatever the system's language.
+// The report of a run-time error as the two windows and the page show it:
+// a modal box under the window's title, with the error's number and
+// description and one button, in Spanish whatever the system's language.
 namespace form1 {
 
 inline constexpr std::u16string_view kReportButton = u"Aceptar";

@@ -12,6 +12,31 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+about() {
+  cat <<'EOF'
+Uso: bash scripts/test.sh   (como root, en Debian 12 o 13)
+
+Compila el programa de todas sus maneras y pasa todas sus pruebas, en siete
+etapas. Lo que hace falta:
+- ser root: instala paquetes de Debian y crea sistemas Debian de prueba;
+- red: los paquetes de Debian, y el registro de npm para axe-core;
+- unos 60 paquetes la primera vez (unos 2 GB), anotados en
+  paquetes-instalados.txt;
+- disco: unos 15 GB libres; memoria: con 12 GB libres, los sistemas de
+  prueba se crean en memoria, y si no, en disco;
+- tiempo: unos 20 minutos en una máquina de 2 núcleos la primera vez, y
+  menos las siguientes, que compilan solo lo que cambió.
+Lo que deja, y cómo quitarlo: docs/desarrollo.md, «Lo que deja la prueba».
+EOF
+}
+case ${1:-} in
+  -h | --help) about; exit 0 ;;
+  "") ;;
+  *) about >&2; exit 2 ;;
+esac
+[[ $(id -u) == 0 ]] || { echo "$0: hace falta ser root (sudo delante, o su sin guion antes)." >&2; exit 2; }
+about
+
 scripts/install-deps.sh test
 jobs=$(nproc)
 # Every build here compiles through ccache, so that the next run, or the
