@@ -413,7 +413,7 @@ def visit_until_installed(driver, server, kept):
              10)
 
 
-def offline_calculates(driver, address, expected_version, what):
+def opens_and_calculates(driver, address, expected_version, what):
     driver.get(address)
     wait_for(f"version {expected_version} ({what})",
              lambda: version(driver) == expected_version and has_focus(driver, DAY))
@@ -431,7 +431,7 @@ def sin_red(folder):
         first_visit(driver, server)
         name = copies(driver)[0]
         server.stop()
-        offline_calculates(driver, server.address, "1", "with no server")
+        opens_and_calculates(driver, server.address, "1", "with no server")
 
         second = serve_second_version(folder)
         server = Server(second, port)
@@ -439,7 +439,7 @@ def sin_red(folder):
         driver.refresh()
         wait_for("the second version", lambda: version(driver) == "2" and has_focus(driver, DAY))
         server.stop()
-        offline_calculates(driver, server.address, "2", "the second version, with no server")
+        opens_and_calculates(driver, server.address, "2", "the second version, with no server")
         expect_quiet_console(driver)
 
         # A copy the browser dropped, short of room, is not made again empty.
@@ -447,7 +447,7 @@ def sin_red(folder):
         driver.execute_async_script("const done = arguments[arguments.length - 1];"
                                     "caches.keys().then((names) => Promise.all(names.map((n) => caches.delete(n))))"
                                     ".then(() => done())")
-        offline_calculates(driver, server.address, "2", "online, its copy dropped")
+        opens_and_calculates(driver, server.address, "2", "online, its copy dropped")
         if copies(driver):
             fail(f"a visit made the dropped copy again: {copies(driver)}")
     finally:
@@ -468,7 +468,7 @@ def redirige(folder):
             if not online:
                 server.stop()
             for address in (server.address, server.address + "index.html"):
-                offline_calculates(driver, address, "1", f"at {address}, {'online' if online else 'offline'}")
+                opens_and_calculates(driver, address, "1", f"at {address}, {'online' if online else 'offline'}")
                 checks += 1
         expect_quiet_console(driver, within=server.address + "index")
     finally:
@@ -490,13 +490,13 @@ def desigual(folder):
         server.stop()
         server = Server(serve_second_version(folder, as_built=False), port)
         visit_until_installed(driver, server, name.split(" ")[-1])
-        offline_calculates(driver, server.address, "1", "online, the mismatched version refused")
+        opens_and_calculates(driver, server.address, "1", "online, the mismatched version refused")
         server.stop()
-        offline_calculates(driver, server.address, "1", "offline, the mismatched version refused")
+        opens_and_calculates(driver, server.address, "1", "offline, the mismatched version refused")
 
         server = Server(serve_second_version(folder), port)
         visit_until_installed(driver, server, "2-" + name.split(" ")[-1])
-        offline_calculates(driver, server.address, "2", "the right second version")
+        opens_and_calculates(driver, server.address, "2", "the right second version")
     finally:
         driver.quit()
         server.stop()
