@@ -113,14 +113,15 @@ stage "Página web, compilada con emscripten y probada con Node.js y en Chromium
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "${every_test[@]}" >/dev/null
 cmake --build build-web -j"$jobs"
 dpkg-query -W -f '${Package} ${Version}\n' chromium firefox-esr webkit2gtk-driver
-# Debian 12 and 13 carry the same versions of Firefox ESR and WebKitGTK,
-# both from their security updates: CALCULADOR_OTHER_ENGINES=no leaves
-# their tests to another system, as CI does in all its roots but one.
-if [[ ${CALCULADOR_OTHER_ENGINES:-yes} == yes ]]; then
+# Debian 12 and 13 carry the same Firefox ESR, from their security updates
+# (WebKitGTK differs, 2.50 and 2.54): CALCULADOR_FIREFOX_TESTS=no leaves the
+# page's tests in Firefox to another system, as CI does in all its roots
+# but one.
+if [[ ${CALCULADOR_FIREFOX_TESTS:-yes} == yes ]]; then
   run_tests build-web
 else
-  echo "Las pruebas de la página en Firefox y WebKit se dejan para otro sistema (CALCULADOR_OTHER_ENGINES=no)."
-  run_tests build-web '^(release|firefox|webkit)$'
+  echo "Las pruebas de la página en Firefox se dejan para otro sistema (CALCULADOR_FIREFOX_TESTS=no)."
+  run_tests build-web '^(release|firefox)$'
 fi
 
 # The static checks and the fuzzing read the source, not the system it is
