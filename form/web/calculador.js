@@ -154,9 +154,13 @@
   });
 
   // The offline copy is made once the module is in, so that on a slow link
-  // the first visit's own downloads come first.
+  // the first visit's own downloads come first. A later visit asks for a
+  // newer version itself: a browser should at every visit, and Firefox, on
+  // a busy machine, now and then did not.
   if ("serviceWorker" in navigator) {
-    const guardar = () => navigator.serviceWorker.register("sw.js").catch(() => {});
+    const guardar = () => navigator.serviceWorker.register("sw.js")
+      .then((registro) => navigator.serviceWorker.controller && registro.update())
+      .catch(() => {});
     modulo.then(guardar, guardar);
   }
 })();
