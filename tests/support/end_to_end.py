@@ -11,15 +11,16 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, probe, seconds=20):
-    """Polls probe until it gives something true, and gives that."""
+def wait_for(what, probe, seconds=20, instead=None):
+    """Polls probe until it gives something true, and gives that. On timing
+    out, says what instead() tells of what there was."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         found = probe()
         if found:
             return found
         time.sleep(0.1)
-    fail(f"timed out waiting for {what}")
+    fail(f"timed out waiting for {what}" + (f"; instead, {instead()}" if instead else ""))
 
 
 def expect_ended_by_esc(program, seconds):

@@ -278,7 +278,13 @@ def named(driver, name, seconds=10):
 
 
 def has_focus(driver, name):
-    return is_named(driver, driver.switch_to.active_element, name)
+    if engine == "firefox":
+        return is_named(driver, driver.switch_to.active_element, name)
+    from selenium.common.exceptions import NoSuchFrameException
+    try:
+        return is_named(driver, driver.switch_to.active_element, name)
+    except NoSuchFrameException:  # asked as a click replaced the page
+        return False
 
 
 def result_line(driver):

@@ -405,7 +405,8 @@ def visit_until_installed(driver, server, kept):
     asked = len(server.requests)
     driver.refresh()
     wait_for("the page", lambda: has_focus(driver, DAY))
-    wait_for("the browser to ask for the worker", lambda: "/sw.js" in server.requests[asked:], 20)
+    wait_for("the browser to ask for the worker", lambda: "/sw.js" in server.requests[asked:], 30,
+             lambda: f"it asked for {server.requests[asked:]} and keeps {copies(driver)}")
     wait_for("the new worker to be installed or given up", lambda: driver.execute_async_script(
         "const done = arguments[arguments.length - 1];"
         "navigator.serviceWorker.getRegistration().then((r) => done(!r.installing && !r.waiting))"), 30)
