@@ -374,11 +374,16 @@ def copies(driver):
 
 
 def first_visit(driver, server):
-    """Opens the page and waits for its worker to take charge with its copy."""
+    """Opens the page and waits for its worker to take charge with its copy,
+    and to be done activating, as it is long before a person's next visit."""
     open_page(driver, server)
     wait_for("the worker to take charge of the page",
              lambda: driver.execute_script("return !!navigator.serviceWorker.controller"), 20)
     wait_for("the offline copy", lambda: len(copies(driver)) == 1, 20)
+    wait_for("the worker to be activated", lambda: driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "navigator.serviceWorker.getRegistration().then((r) => done(r.active.state === 'activated'"
+        " && !r.installing && !r.waiting))"), 20)
 
 
 def una_vez(folder):
