@@ -9,8 +9,7 @@
 # not depend on the system runs in one root only: the release and delivery
 # tests, which make Debian roots of their own, in the last; the static
 # checks and the fuzzing, which read the source, in the first, whose tools
-# are the newest, and with them the page's tests in Firefox, whose version
-# is the same in Debian 12 and 13. Each suite's compiler cache (ccache) is kept on this
+# are the newest. Each suite's compiler cache (ccache) is kept on this
 # machine, as its packages are, so that the next run compiles only what
 # changed.
 #   scripts/test-fresh-debian.sh [SUITE...]     as root; e.g. trixie bookworm
@@ -56,7 +55,7 @@ test_in_root() {  # SUITE NUMBER
   ((number == 1)) && source_checks=yes
   log=$work/test-$number.log
   in_root "cd /root/project && CALCULADOR_RELEASE_TESTS=$release_tests CALCULADOR_SOURCE_CHECKS=$source_checks \
-           CALCULADOR_FIREFOX_TESTS=$source_checks bash scripts/test.sh" 2>&1 | tee "$log" ||
+           bash scripts/test.sh" 2>&1 | tee "$log" ||
     { echo "==== Debian $suite: las pruebas fallaron" >&2; exit 1; }
   passed=$(sed -n 's/^tests: \([0-9]*\) passed, 0 failed$/\1/p' "$log" | tail -n1)
   skipped=$(grep '^etapa sin correr:\|^prueba sin correr:' "$log" || true)

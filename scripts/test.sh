@@ -61,11 +61,10 @@ count_passed() {
     passed=$((passed - 1))  # ctest counts it among those that passed
   done
 }
-# Runs one build's tests, all but those labelled release (or those whose
-# label matches the pattern given), and counts them; ctest fails the script
-# on any failure.
+# Runs one build's tests, all but those labelled release, and counts them;
+# ctest fails the script on any failure.
 run_tests() {
-  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE "${2:-^release$}" | tee "$1/ctest.log"
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE '^release$' | tee "$1/ctest.log"
   count_passed "$1/ctest.log"
 }
 
@@ -113,16 +112,7 @@ stage "Página web, compilada con emscripten y probada con Node.js y en Chromium
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "${every_test[@]}" >/dev/null
 cmake --build build-web -j"$jobs"
 dpkg-query -W -f '${Package} ${Version}\n' chromium firefox-esr webkit2gtk-driver
-# Debian 12 and 13 carry the same Firefox ESR, from their security updates
-# (WebKitGTK differs, 2.50 and 2.54): CALCULADOR_FIREFOX_TESTS=no leaves the
-# page's tests in Firefox to another system, as CI does in all its roots
-# but one.
-if [[ ${CALCULADOR_FIREFOX_TESTS:-yes} == yes ]]; then
-  run_tests build-web
-else
-  echo "Las pruebas de la página en Firefox se dejan para otro sistema (CALCULADOR_FIREFOX_TESTS=no)."
-  run_tests build-web '^(release|firefox)$'
-fi
+run_tests build-web
 
 # The static checks and the fuzzing read the source, not the system it is
 # built on: CALCULADOR_SOURCE_CHECKS=no leaves them out, as CI does in all

@@ -5,6 +5,7 @@ page's controls found by their accessible names, as a screen reader finds
 them. The engine is chosen once, by use_engine()."""
 import atexit
 import functools
+import inspect
 import http.server
 from gzip import compress
 import os
@@ -84,8 +85,15 @@ def webkit(width, height, wait_for_pages):
     options = Options()
     if not wait_for_pages:
         options.page_load_strategy = "none"
-    driver = wait_within(60, "WebKitWebDriver to open a session",
-                         lambda: webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver"), options=options))
+    # Selenium 4.8 (Debian 12) is given the driver's path itself; later
+    # ones (Debian 13) through a Service.
+    driver_path = shutil.which("WebKitWebDriver")
+    if "service" in inspect.signature(webdriver.WebKitGTK.__init__).parameters:
+        from selenium.webdriver.webkitgtk.service import Service as WebKitService
+        where = {"service": WebKitService(executable_path=driver_path)}
+    else:
+        where = {"executable_path": driver_path}
+    driver = wait_within(60, "WebKitWebDriver to open a session", lambda: webdriver.WebKitGTK(options=options, **where))
     driver.set_window_rect(0, 0, width, height)
     driver.set_page_load_timeout(60)
     driver.set_script_timeout(60)
@@ -95,10 +103,18 @@ def webkit(width, height, wait_for_pages):
 def wait_within(seconds, what, start):
     """What start() gives, or a failure saying what did not come in time:
     a WebDriver session that cannot start may hang instead of failing."""
-    found = []
-    thread = threading.Thread(target=lambda: found.append(start()), daemon=True)
+    found, failed = [], []
+
+    def run():
+        try:
+            found.append(start())
+        except Exception as error:  # noqa: BLE001 (said below, whatever it is)
+            failed.append(error)
+    thread = threading.Thread(target=run, daemon=True)
     thread.start()
     thread.join(seconds)
+    if failed:
+        fail(f"{what}: {failed[0]!r}")
     if not found:
         fail(f"timed out waiting {seconds} s for {what}")
     return found[0]
