@@ -185,10 +185,16 @@ class Firefox:
             return self.execute_script("return [...document.querySelectorAll('*')].filter((e) =>"
                                        " [...(e.labels || [])].map((l) => l.textContent).concat(e.textContent)"
                                        ".includes(arguments[0]))", name)
-        # Asked just as a click replaces the page, it is never answered: then
-        # it finds nothing, and the caller, which waits, asks again.
-        found = self.command("browsingContext.locateNodes", {
-            "context": self.context, "locator": {"type": "accessibility", "value": {"name": name}}}, seconds=5)
+        # Asked just as a click replaces the page, it is never answered, or
+        # fails on the new page's document that has no root yet: then it
+        # finds nothing, and the caller, which waits, asks again.
+        try:
+            found = self.command("browsingContext.locateNodes", {
+                "context": self.context, "locator": {"type": "accessibility", "value": {"name": name}}}, seconds=5)
+        except RuntimeError as error:
+            if "contextNode is null" not in str(error):
+                raise
+            found = None
         return [Element(self, node["sharedId"]) for node in found["nodes"]] if found else []
 
     def actions(self, sources):
