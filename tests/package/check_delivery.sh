@@ -155,8 +155,8 @@ done
 echo "== the download page in a browser"
 "$source_dir/scripts/install-deps.sh" page >/dev/null
 /usr/bin/python3 "$source_dir/tests/web/page_e2e.py" "$dist/web" desde "$address" || fail "the web page from the download page"
-"$source_dir/tests/web/axe_core.sh" "$work/node" ||
+"$source_dir/tests/web/axe_core.sh" "$work/axe.min.js" ||
   { echo "delivery: everything but the download page's accessibility checked"; exit 77; }
-/usr/bin/python3 "$source_dir/tests/package/check_download_page.py" "$dist" "$address" \
-  "$work/node/node_modules/axe-core/axe.min.js" || fail "the download page"
+/usr/bin/python3 "$source_dir/tests/package/check_download_page.py" "$dist" "$address" "$work/axe.min.js" ||
+  fail "the download page"
 echo "delivery: installed from the page's lines on Debian $*, upgraded, both refusals seen, the page passes and its web page calculates."
