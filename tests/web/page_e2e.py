@@ -400,7 +400,7 @@ def una_vez(folder):
     finally:
         driver.quit()
         server.stop()
-    print("1 passed, 0 failed")
+    print("every check passed")
 
 
 def visit_until_installed(driver, server, kept):
@@ -459,7 +459,7 @@ def sin_red(folder):
     finally:
         driver.quit()
         server.stop()
-    print("6 passed, 0 failed")
+    print("every check passed")
 
 
 def redirige(folder):
@@ -506,7 +506,7 @@ def desigual(folder):
     finally:
         driver.quit()
         server.stop()
-    print("4 passed, 0 failed")
+    print("every check passed")
 
 
 def fallos(folder):
@@ -551,7 +551,7 @@ def fallos(folder):
     finally:
         driver.quit()
         server.stop()
-    print("3 passed, 0 failed")
+    print("every check passed")
 
 
 def sin_webassembly(folder):
@@ -572,7 +572,7 @@ def sin_webassembly(folder):
     finally:
         driver.quit()
         server.stop()
-    print("3 passed, 0 failed")
+    print("every check passed")
 
 
 def instalable(folder):
@@ -604,7 +604,7 @@ def instalable(folder):
     finally:
         driver.quit()
         server.stop()
-    print("3 passed, 0 failed")
+    print("every check passed")
 
 
 def axe(folder, axe_min_js):
@@ -662,7 +662,7 @@ def desde(folder, address):
         expect_quiet_console(driver, within=address + "web/")  # the download page is checked on its own
     finally:
         driver.quit()
-    print("1 passed, 0 failed")
+    print("every check passed")
 
 
 def main():
