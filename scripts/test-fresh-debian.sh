@@ -6,12 +6,15 @@
 # scripts/install-deps.sh fails here instead of hiding behind this machine's.
 # Every stage of the tests must run in these roots: one that could not, for
 # want of a package, fails the run. To keep CI within its time, what does
-# not depend on the system runs in one root only: the release and delivery
-# tests, which make Debian roots of their own, in the last; the static
-# checks and the fuzzing, which read the source, in the first, whose tools
-# are the newest. Each suite's compiler cache (ccache) is kept on this
-# machine, as its packages are, so that the next run compiles only what
-# changed.
+# not depend on the system runs in one root only. In the last: the release
+# and delivery tests, which make Debian roots of their own; the Windows
+# program, shipped as that Debian's MinGW-w64 builds it; the page in Chromium
+# and Firefox, which both Debians carry at one engine version (WebKitGTK's
+# differ: it runs in both). In the first, whose tools are the newest: the
+# static checks, the fuzzing and the sanitizers, which look at the source
+# and its tests rather than at the system. Each suite's compiler cache
+# (ccache) is kept on this machine, as its packages are, so that the next
+# run compiles only what changed.
 #   scripts/test-fresh-debian.sh [SUITE...]     as root; e.g. trixie bookworm
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +30,7 @@ commit=$(git rev-parse --short HEAD 2>/dev/null || pwd)
 # the tests' packages, at once; its tests run once the file turn-NUMBER
 # appears, and the count of those passed goes to passed-NUMBER.
 test_in_root() {  # SUITE NUMBER
-  local suite=$1 number=$2 start=$SECONDS status=0 release_tests=no source_checks=no log passed skipped
+  local suite=$1 number=$2 start=$SECONDS status=0 leave_out="" log passed skipped
   trap leave_root EXIT
   trap 'exit 130' INT TERM  # so that the root is left even then
   ((number == 1)) || CALCULADOR_ROOT_IN_MEMORY=no
@@ -51,11 +54,10 @@ test_in_root() {  # SUITE NUMBER
   echo "==== Debian $suite: un sistema mínimo recién creado, con la fuente de $commit"
   cat "$work/install-$number.log"
   ((status == 0)) || { echo "==== Debian $suite: no se pudo crear el sistema o instalar sus paquetes" >&2; exit 1; }
-  ((number == runs)) && release_tests=yes
-  ((number == 1)) && source_checks=yes
+  ((number == runs)) || leave_out+=" release windows chromium firefox"
+  ((number == 1)) || leave_out+=" source sanitizers"
   log=$work/test-$number.log
-  in_root "cd /root/project && CALCULADOR_RELEASE_TESTS=$release_tests CALCULADOR_SOURCE_CHECKS=$source_checks \
-           bash scripts/test.sh" 2>&1 | tee "$log" ||
+  in_root "cd /root/project && CALCULADOR_LEAVE_OUT='$leave_out' bash scripts/test.sh" 2>&1 | tee "$log" ||
     { echo "==== Debian $suite: las pruebas fallaron" >&2; exit 1; }
   passed=$(sed -n 's/^tests: \([0-9]*\) passed, 0 failed$/\1/p' "$log" | tail -n1)
   skipped=$(grep '^etapa sin correr:\|^prueba sin correr:' "$log" || true)

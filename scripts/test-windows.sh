@@ -2,7 +2,9 @@
 # Cross-builds the Windows program and its tests with MinGW-w64, and runs the
 # tests under Wine, on a virtual X server, in a throwaway Wine prefix. Where
 # the distribution has no Wine, builds all the same, says why the tests could
-# not run and exits 77.
+# not run and exits 77. --configure-only stops once the build is configured,
+# as the static checks need it.
+#   scripts/test-windows.sh [--configure-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/wine-session.sh
@@ -12,6 +14,7 @@ scripts/install-deps.sh windows
 # Under Wine every test is a system test; warnings fatal.
 cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DCALCULADOR_SYSTEM_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+[[ ${1:-} != --configure-only ]] || exit 0
 cmake --build build-windows -j"$(nproc)"
 if ! grep -q '^CALCULADOR_WINE:FILEPATH=/' build-windows/CMakeCache.txt; then
   echo "Las pruebas de Windows no pueden correr: esta distribución no tiene Wine (ni wine64 ni wine)."

@@ -46,6 +46,12 @@ export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 ccache --zero-stats >/dev/null
 # Every tier of tests, and warnings fatal.
 every_test=(-DBUILD_TESTING=ON -DCALCULADOR_SYSTEM_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+# What CI leaves to another of its roots, where the two Debians cannot
+# differ in what it proves (scripts/test-fresh-debian.sh): words among
+# release, source (the static checks and the fuzzing), sanitizers, windows,
+# and the browsers chromium and firefox, whose page tests are left out.
+left_out() { [[ " ${CALCULADOR_LEAVE_OUT:-} " == *" $1 "* ]]; }
+elsewhere() { echo "Se deja para otro sistema (CALCULADOR_LEAVE_OUT): $1."; }
 passed=0
 stages=0
 not_run=()
@@ -61,10 +67,17 @@ count_passed() {
     passed=$((passed - 1))  # ctest counts it among those that passed
   done
 }
-# Runs one build's tests, all but those labelled release, and counts them;
-# ctest fails the script on any failure.
+# Runs one build's tests, all but those labelled release and the browsers
+# left out, and counts them; ctest fails the script on any failure.
+not_here=release
+for browser in chromium firefox; do
+  if left_out $browser; then
+    not_here+="|$browser"
+    elsewhere "la página en ${browser^}"
+  fi
+done
 run_tests() {
-  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE '^release$' | tee "$1/ctest.log"
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE "^($not_here)\$" | tee "$1/ctest.log"
   count_passed "$1/ctest.log"
 }
 
@@ -82,49 +95,59 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release "${every_test[@]}" -DCALCULA
 cmake --build build-test -j"$jobs"
 # The release tests make Debian roots of their own and spend most of their
 # minutes in dpkg: they run beside the stages that follow, and their log
-# comes at the end. CALCULADOR_RELEASE_TESTS=no leaves them out, as CI does
-# in all its roots but one (scripts/test-fresh-debian.sh).
+# comes at the end.
 release_tests=""
-if [[ ${CALCULADOR_RELEASE_TESTS:-yes} == yes ]]; then
+if ! left_out release; then
   setsid ctest --test-dir build-test --output-on-failure -j"$jobs" -L '^release$' >build-test/ctest-release.log 2>&1 &
   release_tests=$!
   trap 'kill -TERM -- -"$release_tests" 2>/dev/null || true' EXIT  # with the script, should it fail first
 else
-  echo "Las pruebas de la versión publicada se dejan para otro sistema (CALCULADOR_RELEASE_TESTS=no)."
+  elsewhere "la versión publicada"
 fi
 run_tests build-test
 
-stage "Compilación con AddressSanitizer y UndefinedBehaviorSanitizer, y sus pruebas"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALCULADOR_SANITIZE=ON "${every_test[@]}" >/dev/null
-cmake --build build-sanitize -j"$jobs"
-run_tests build-sanitize
+if left_out sanitizers; then
+  elsewhere "la compilación con sanitizadores"
+else
+  stage "Compilación con AddressSanitizer y UndefinedBehaviorSanitizer, y sus pruebas"
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALCULADOR_SANITIZE=ON "${every_test[@]}" >/dev/null
+  cmake --build build-sanitize -j"$jobs"
+  run_tests build-sanitize
+fi
 
-stage "Programa de Windows, compilado con MinGW-w64 y probado bajo Wine"
-status=0
-scripts/test-windows.sh || status=$?
-case $status in
-  0) count_passed build-windows/ctest.log ;;
-  77) not_run+=("programa de Windows: esta distribución no tiene Wine") ;;
-  *) exit "$status" ;;
-esac
+if left_out windows; then
+  elsewhere "el programa de Windows"
+else
+  stage "Programa de Windows, compilado con MinGW-w64 y probado bajo Wine"
+  status=0
+  scripts/test-windows.sh || status=$?
+  case $status in
+    0) count_passed build-windows/ctest.log ;;
+    77) not_run+=("programa de Windows: esta distribución no tiene Wine") ;;
+    *) exit "$status" ;;
+  esac
+fi
 
-stage "Página web, compilada con emscripten y probada con Node.js y en Chromium, Firefox y WebKit"
+stage "Página web, compilada con emscripten y probada con Node.js y en los navegadores"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "${every_test[@]}" >/dev/null
 cmake --build build-web -j"$jobs"
-dpkg-query -W -f '${Package} ${Version}\n' chromium firefox-esr webkit2gtk-driver
+engines=(webkit2gtk-driver)
+left_out firefox || engines+=(firefox-esr)
+left_out chromium || engines+=(chromium)
+dpkg-query -W -f '${Package} ${Version}\n' "${engines[@]}"
 run_tests build-web
 
-# The static checks and the fuzzing read the source, not the system it is
-# built on: CALCULADOR_SOURCE_CHECKS=no leaves them out, as CI does in all
-# its roots but one.
-if [[ ${CALCULADOR_SOURCE_CHECKS:-yes} == yes ]]; then
+if left_out source; then
+  elsewhere "el análisis estático y el fuzzing"
+else
   stage "Análisis estático"
+  # The Windows code is read as its build compiles it: where its stage did
+  # not run, the build is configured for that alone.
+  [[ -e build-windows/compile_commands.json ]] || scripts/test-windows.sh --configure-only
   scripts/lint.sh build-test build-windows build-web
 
   stage "Fuzzing, un minuto por arnés"
   scripts/fuzz.sh 60
-else
-  echo "El análisis estático y el fuzzing se dejan para otro sistema (CALCULADOR_SOURCE_CHECKS=no)."
 fi
 
 if [[ -n $release_tests ]]; then
