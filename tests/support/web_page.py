@@ -10,6 +10,7 @@ import http.server
 from gzip import compress
 import os
 import shutil
+import socket
 import sys
 import tempfile
 import threading
@@ -185,8 +186,17 @@ class Server:
             def log_message(self, *args):
                 pass
 
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port),
-                                                     functools.partial(Handler, directory=folder))
+        # Every connection it took, to end with it: a browser opens some
+        # before it has a request to send, and one left open would still be
+        # answered from this folder after the server was stopped.
+        self.connections = []
+
+        class Httpd(http.server.ThreadingHTTPServer):
+            def process_request(self, request, client_address):
+                server.connections.append(request)
+                super().process_request(request, client_address)
+
+        self.httpd = Httpd(("127.0.0.1", port), functools.partial(Handler, directory=folder))
         self.httpd.handle_error = lambda request, address: None  # a browser that hung up
         self.port = self.httpd.server_address[1]
         self.address = f"http://127.0.0.1:{self.port}/"
@@ -202,6 +212,11 @@ class Server:
         self.gate.set()
         self.httpd.shutdown()
         self.httpd.server_close()
+        for connection in self.connections:
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:  # already closed
+                pass
         self.timer.cancel()
 
 
