@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""What a blind user hears of the page: Debian's Chromium, with its
-accessibility on, under the Orca screen reader, in a private X server and
-desktop session. Typed into with real key strokes; Orca must read each box
-by its caption, every result (again when the same request is repeated) and
-the error report with its button.
+"""What a blind user hears of the page: Debian's Chromium or Firefox ESR,
+with its accessibility on, under the Orca screen reader, in a private X
+server and desktop session. Typed into with real key strokes; Orca must read
+each box by its caption, every result (again when the same request is
+repeated) and the error report with its button.
 
-    page_orca.py FOLDER
+    page_orca.py FOLDER [--engine=chromium|firefox]
 """
+import json
 import os
 import shutil
 import subprocess
@@ -17,7 +18,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from accessible import Atspi, accessible_tree, application  # noqa: E402
 from end_to_end import fail, stop, wait_for  # noqa: E402
 from orca import WAIT, hear_a_request, start_orca_desktop, stop_processes_of  # noqa: E402
+import web_page  # noqa: E402
 from web_page import Server, page_folder, require_browser  # noqa: E402
+
+NAMES = {"chromium": "Chromium", "firefox": "Firefox"}
 
 
 def xdotool(*args):
@@ -25,16 +29,35 @@ def xdotool(*args):
 
 
 def page_loaded(pid):
-    """Whether Chromium's document of the page is in the accessibility tree and done loading."""
+    """Whether the browser's document of the page is in the accessibility tree and done loading."""
     browser = application(pid)
     return browser is not None and any(
         node.get_role() == Atspi.Role.DOCUMENT_WEB and node.get_name() == "Calculador de fechas"
         and not node.get_state_set().contains(Atspi.StateType.BUSY) for node in accessible_tree(browser))
 
 
+def browser_command(home, address):
+    """The browser, in a window of its own at the corner, opened on address."""
+    if web_page.engine == "firefox":
+        from firefox_bidi import PREFS
+        profile = os.path.join(home, "firefox")
+        os.mkdir(profile)
+        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as user_js:
+            user_js.writelines(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in PREFS.items())
+        return ["firefox-esr", "--no-remote", "--profile", profile, "--width=800", "--height=600", address]
+    return ["chromium", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+            "--disable-quic", "--force-renderer-accessibility", "--window-size=800,600", "--window-position=0,0",
+            f"--user-data-dir={os.path.join(home, 'chromium')}", address]
+
+
 def main():
-    if len(sys.argv) != 2:
+    args = [arg for arg in sys.argv if not arg.startswith("--engine=")]
+    engines = [arg.split("=", 1)[1] for arg in sys.argv if arg.startswith("--engine=")]
+    if len(args) != 2 or engines[1:] or (engines and engines[0] not in NAMES):
         sys.exit(__doc__)
+    web_page.use_engine(engines[0] if engines else "chromium")
+    name = NAMES[web_page.engine]
     require_browser()
     if shutil.which("orca") is None:
         fail("Orca is not installed (Debian's orca package)")
@@ -49,21 +72,19 @@ def main():
         # Orca 48 keeps hearing the first document of a window that navigates
         # away from it, and would take the page's live region for another tab's.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
-        browser = subprocess.Popen(
-            ["chromium", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-             "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-             "--disable-quic", "--force-renderer-accessibility", "--window-size=800,600", "--window-position=0,0",
-             f"--user-data-dir={os.path.join(home, 'chromium')}", server.address],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Firefox, as GTK programs do, turns its accessibility on for this.
+        env["GNOME_ACCESSIBILITY"] = "1"
+        browser = subprocess.Popen(browser_command(home, server.address), env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         children.append(browser)
-        window = wait_for("Chromium's window showing the page", lambda: subprocess.run(
+        window = wait_for(f"{name}'s window showing the page", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--name", "Calculador de fechas"],
             capture_output=True, text=True, timeout=WAIT).stdout.split(), 60)[0]
         # A user comes to the page once it has loaded, and lets Orca finish
         # before each key: Orca, behind on a busy machine, would otherwise
         # still be taking in the load or the last box when the keys come,
         # and take the next box's focus for one it already knew.
-        wait_for("the page loaded, in Chromium's accessibility tree", lambda: page_loaded(browser.pid), 60)
+        wait_for(f"the page loaded, in {name}'s accessibility tree", lambda: page_loaded(browser.pid), 60)
         xdotool("windowfocus", "--sync", window)
         ears.expect("Ingrese el d\u00eca")
 
