@@ -16,8 +16,13 @@ from end_to_end import fail
 
 START_SECONDS = 60
 # Prefs of a browser under test: nothing fetched of its own, no first-run
-# pages; Firefox adds the rest it recommends for automation itself.
+# pages, no offer to translate the page nor feature tips, which open panels
+# that take the focus (seen in CI: "Try private translations in Firefox",
+# under Orca); Firefox adds the rest it recommends for automation itself.
 PREFS = {
+    "browser.translations.enable": False, "browser.translations.automaticallyPopup": False,
+    "browser.newtabpage.activity-stream.asrouter.userprefs.cfr.features": False,
+    "browser.newtabpage.activity-stream.asrouter.userprefs.cfr.addons": False,
     "app.update.disabledForTesting": True, "browser.shell.checkDefaultBrowser": False,
     "datareporting.policy.dataSubmissionEnabled": False, "toolkit.telemetry.enabled": False,
     "app.normandy.enabled": False, "browser.safebrowsing.update.enabled": False,
