@@ -78,15 +78,22 @@ class Element:
         self.driver.send_keys(*text)
 
 
+def new_profile(profile=None, touch=False):
+    """A profile folder, made if none is given, with the prefs of a browser under test."""
+    profile = profile or tempfile.mkdtemp(prefix="firefox-")
+    os.makedirs(profile, exist_ok=True)
+    prefs = {**PREFS, **(TOUCH_PREFS if touch else {})}
+    with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as user_js:
+        user_js.writelines(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in prefs.items())
+    return profile
+
+
 class Firefox:
     """One headless Firefox, with a profile of its own, on a port it picks."""
 
     def __init__(self, width=1280, height=800, touch=False, profile=None, wait_for_pages=True):
         self.wait = "complete" if wait_for_pages else "none"
-        self.profile = profile or tempfile.mkdtemp(prefix="firefox-")
-        prefs = {**PREFS, **(TOUCH_PREFS if touch else {})}
-        with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as user_js:
-            user_js.writelines(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in prefs.items())
+        self.profile = new_profile(profile, touch)
         self.process = subprocess.Popen(
             ["firefox-esr", "--headless", "--no-remote", "--profile", self.profile, "--remote-debugging-port", "0",
              f"--width={width}", f"--height={height}", "about:blank"],

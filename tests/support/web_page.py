@@ -45,6 +45,18 @@ def use_engine(name):
     engine = name
 
 
+def engine_from(argv, usage, engines=tuple(ENGINES)):
+    """The arguments without their --engine=NAME, whose engine (Chromium
+    where none is named) is the one used from then on; the usage, and an
+    exit, where more than one or another is named."""
+    args = [arg for arg in argv if not arg.startswith("--engine=")]
+    named = [arg.split("=", 1)[1] for arg in argv if arg.startswith("--engine=")]
+    if named[1:] or (named and named[0] not in engines):
+        sys.exit(usage)
+    use_engine(named[0] if named else "chromium")
+    return args
+
+
 def require_browser():
     """Ends the test as not run, saying why, where the engine, its driver or
     what drives it is missing."""

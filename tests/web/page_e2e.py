@@ -668,14 +668,11 @@ def desde(folder, address):
 def main():
     modes = {"teclado": 0, "telefono": 0, "fallos": 0, "sin_webassembly": 0, "sin_red": 0, "una_vez": 0, "redirige": 0,
              "desigual": 0, "instalable": 0, "axe": 1, "desde": 1}
-    args = [arg for arg in sys.argv if not arg.startswith("--engine=")]
-    engines = [arg.split("=", 1)[1] for arg in sys.argv if arg.startswith("--engine=")]
-    if len(args) < 3 or len(args) != 3 + modes.get(args[2], -9) or engines[1:] or \
-            (engines and engines[0] not in web_page.ENGINES):
+    args = web_page.engine_from(sys.argv, __doc__)
+    if len(args) < 3 or len(args) != 3 + modes.get(args[2], -9):
         sys.exit(__doc__)
     # Ended by ctest at its deadline, it closes the browser all the same.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: ended from outside"))
-    web_page.use_engine(engines[0] if engines else "chromium")
     require_browser()
     folder = page_folder(args)
     globals()[args[2]](folder, *args[3:])

@@ -7,7 +7,6 @@ repeated) and the error report with its button.
 
     page_orca.py FOLDER [--engine=chromium|firefox]
 """
-import json
 import os
 import shutil
 import subprocess
@@ -39,11 +38,8 @@ def page_loaded(pid):
 def browser_command(home, address):
     """The browser, in a window of its own at the corner, opened on address."""
     if web_page.engine == "firefox":
-        from firefox_bidi import PREFS
-        profile = os.path.join(home, "firefox")
-        os.mkdir(profile)
-        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as user_js:
-            user_js.writelines(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in PREFS.items())
+        from firefox_bidi import new_profile
+        profile = new_profile(os.path.join(home, "firefox"))
         return ["firefox-esr", "--no-remote", "--profile", profile, "--width=800", "--height=600", address]
     return ["chromium", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
             "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
@@ -52,11 +48,8 @@ def browser_command(home, address):
 
 
 def main():
-    args = [arg for arg in sys.argv if not arg.startswith("--engine=")]
-    engines = [arg.split("=", 1)[1] for arg in sys.argv if arg.startswith("--engine=")]
-    if len(args) != 2 or engines[1:] or (engines and engines[0] not in NAMES):
+    if len(web_page.engine_from(sys.argv, __doc__, NAMES)) != 2:
         sys.exit(__doc__)
-    web_page.use_engine(engines[0] if engines else "chromium")
     name = NAMES[web_page.engine]
     require_browser()
     if shutil.which("orca") is None:
