@@ -30,7 +30,7 @@ windows=("${cross[@]}" "${sign[@]}" googletest wine openssl xvfb xdotool imagema
 release=(mmdebstrap git gnupg apt-utils zip python3 "${sign[@]}")
 page=(chromium chromium-driver python3-selenium npm ca-certificates
       firefox-esr python3-websocket webkit2gtk-driver xvfb)  # the other two engines
-web=(cmake make g++ emscripten nodejs python3)
+web=(cmake make g++ emscripten zopfli nodejs python3)
 bench=("${run[@]}" "${display[@]}" "${web[@]}" libbenchmark-dev dbus at-spi2-core sway
        chromium chromium-driver python3-selenium)
 test=(

@@ -1,9 +1,10 @@
 "use strict";
 // The window's behaviour in the page. The request is the program's own,
 // compiled to WebAssembly; this script hands it the boxes' texts and shows
-// what it answers. The module comes at the page's end, in the same download,
-// after this script: the form takes typing before it has all come, and a
-// request made before the module is ready is answered as soon as it is.
+// what it answers. The module comes gzipped at the page's end, in the same
+// download, after this script: the form takes typing before it has all
+// come, and a request made before the module is ready is answered as soon
+// as it is.
 (() => {
   const RESULTADO = 0;
   const INFORME = 1;
@@ -28,16 +29,18 @@
   // travels inside the page, so the connection is never what failed.
   const NO_PUEDE = "Este navegador no puede ejecutar el programa. "
     + "Ábralo en una versión más reciente de Chrome, Edge, Firefox o Safari.";
-  const puede = typeof WebAssembly === "object" && typeof HTMLDialogElement === "function"
-    && typeof HTMLDialogElement.prototype.showModal === "function";
+  const puede = typeof WebAssembly === "object" && typeof DecompressionStream === "function"
+    && typeof HTMLDialogElement === "function" && typeof HTMLDialogElement.prototype.showModal === "function";
   const modulo = new Promise((leida) => document.addEventListener("DOMContentLoaded", leida, { once: true }))
     .then(() => {
       if (!puede) {
         throw new Error(NO_PUEDE);
       }
       const texto = atob(document.getElementById("modulo").textContent);
-      return WebAssembly.instantiate(Uint8Array.from(texto, (letra) => letra.charCodeAt(0)), importaciones);
+      const comprimido = new Blob([Uint8Array.from(texto, (letra) => letra.charCodeAt(0))]);
+      return new Response(comprimido.stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
     })
+    .then((bytes) => WebAssembly.instantiate(bytes, importaciones))
     .then(({ instance }) => {
       instance.exports._initialize();
       return instance.exports;

@@ -3,8 +3,8 @@
 // nothing of the window is typed twice:
 //   index.html            the window as a form, its style and script inline
 //                         and named by digest in its Content-Security-Policy,
-//                         and at its end the module, so that a slow link
-//                         brings the program in one round trip
+//                         and at its end the module, gzipped, so that a
+//                         slow link brings the program in one round trip
 //   manifest.webmanifest  what an installed app is called and looks like
 //   icons/                the app's icons, from the program's own
 //   sw.js                 the worker that keeps this version for offline use

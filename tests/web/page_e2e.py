@@ -16,7 +16,8 @@ controls found by their accessible names, typed into with real key events.
     page_e2e.py FOLDER fallos      a request that fails in the page, and
                                    Salir in an installed app
     page_e2e.py FOLDER sin_webassembly
-                                   a browser without WebAssembly is told so
+                                   a browser without WebAssembly, or without
+                                   gzip in its streams, is told so
     page_e2e.py FOLDER instalable  Chromium finds it installable
     page_e2e.py FOLDER desde ADDRESS
                                    the download page at ADDRESS leads to
@@ -555,23 +556,26 @@ def fallos(folder):
 
 
 def sin_webassembly(folder):
-    """A browser without WebAssembly is told at once, and at every request,
-    that it cannot run the program, not to check its connection."""
-    server = Server(folder)
-    driver = browser()
-    try:
-        before_page_scripts(driver, "delete window.WebAssembly;")
-        open_page(driver, server)
-        expect_result(driver, CANNOT_RUN, "on opening without WebAssembly")
-        fill(driver, "7", "5", "2003")
-        keys(driver, Keys.ENTER)
-        expect_report_closed_by(driver, lambda: named(driver, "Aceptar").click(), YEAR, CANNOT_RUN)
-        fill(driver, "8", "5", "2003")
-        keys(driver, Keys.ENTER)
-        expect_report_closed_by(driver, lambda: keys(driver, Keys.ESCAPE), YEAR, CANNOT_RUN)
-    finally:
-        driver.quit()
-        server.stop()
+    """A browser without WebAssembly, or without the gzip the module comes
+    in (Firefox before 113, Safari before 16.4), is told at once, and at
+    every request, that it cannot run the program, not to check its
+    connection."""
+    for missing in ("WebAssembly", "DecompressionStream"):
+        server = Server(folder)
+        driver = browser()
+        try:
+            before_page_scripts(driver, f"delete window.{missing};")
+            open_page(driver, server)
+            expect_result(driver, CANNOT_RUN, f"on opening without {missing}")
+            fill(driver, "7", "5", "2003")
+            keys(driver, Keys.ENTER)
+            expect_report_closed_by(driver, lambda: named(driver, "Aceptar").click(), YEAR, CANNOT_RUN)
+            fill(driver, "8", "5", "2003")
+            keys(driver, Keys.ENTER)
+            expect_report_closed_by(driver, lambda: keys(driver, Keys.ESCAPE), YEAR, CANNOT_RUN)
+        finally:
+            driver.quit()
+            server.stop()
     print("every check passed")
 
 
