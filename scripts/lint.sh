@@ -39,7 +39,9 @@ if [[ -n $windows_build ]]; then
   mingw+=(-extra-arg=-isystem/usr/x86_64-w64-mingw32/include)
   tidy "$windows_build" 'form/win32|tests/win32' "${mingw[@]}"
 fi
-[[ -z $web_build ]] || tidy "$web_build" 'form/web|tests/web'
+# The web build is read as the machine's own clang reads it, to which its
+# WebAssembly feature flags say nothing.
+[[ -z $web_build ]] || tidy "$web_build" 'form/web|tests/web' -extra-arg=-Wno-unused-command-line-argument
 
 echo "== cppcheck"
 # Newer cppcheck notes, as an error, that it stopped following branches in a
