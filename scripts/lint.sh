@@ -39,9 +39,15 @@ if [[ -n $windows_build ]]; then
   mingw+=(-extra-arg=-isystem/usr/x86_64-w64-mingw32/include)
   tidy "$windows_build" 'form/win32|tests/win32' "${mingw[@]}"
 fi
-# The web build is read as the machine's own clang reads it, to which its
-# WebAssembly feature flags say nothing.
-[[ -z $web_build ]] || tidy "$web_build" 'form/web|tests/web' -extra-arg=-Wno-unused-command-line-argument
+# The web build is read as the machine's own clang reads it, which refuses
+# its WebAssembly feature flags: from a copy of its commands without them.
+if [[ -n $web_build ]]; then
+  readable=$(mktemp -d)
+  trap 'rm -rf "$readable"' EXIT
+  sed -E 's/ -m(bulk-memory|sign-ext|nontrapping-fptoint)//g' "$web_build/compile_commands.json" \
+    >"$readable/compile_commands.json"
+  tidy "$readable" 'form/web|tests/web'
+fi
 
 echo "== cppcheck"
 # Newer cppcheck notes, as an error, that it stopped following branches in a
