@@ -40,12 +40,12 @@ if [[ -n $windows_build ]]; then
   tidy "$windows_build" 'form/win32|tests/win32' "${mingw[@]}"
 fi
 # The web build is read as the machine's own clang reads it, which refuses
-# its WebAssembly feature flags: from a copy of its commands without them.
+# its -m flags, every one a WebAssembly feature: from a copy of its commands
+# without them.
 if [[ -n $web_build ]]; then
   readable=$(mktemp -d)
   trap 'rm -rf "$readable"' EXIT
-  sed -E 's/ -m(bulk-memory|sign-ext|nontrapping-fptoint)//g' "$web_build/compile_commands.json" \
-    >"$readable/compile_commands.json"
+  sed -E 's/ -m[a-z0-9-]+//g' "$web_build/compile_commands.json" >"$readable/compile_commands.json"
   tidy "$readable" 'form/web|tests/web'
 fi
 
