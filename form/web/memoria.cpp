@@ -39,7 +39,6 @@ Libre*& libresDe(unsigned clase)
 // Fresh blocks come from memory grown past the end of what the module
 // started with, which is the linker's: the stack, the data and room to spare.
 std::uintptr_t tope = 0;
-std::uintptr_t fin = 0;
 
 unsigned claseDe(std::size_t bytes)
 {
@@ -52,14 +51,11 @@ unsigned claseDe(std::size_t bytes)
 
 unsigned char* nuevo(std::size_t tamano)
 {
-    if (fin == 0) {
-        tope = fin = emscripten_get_heap_size();
+    if (tope == 0) {
+        tope = emscripten_get_heap_size();
     }
-    if (fin - tope < tamano) {
-        if (emscripten_resize_heap(tope + tamano) == 0) {
-            return nullptr;
-        }
-        fin = emscripten_get_heap_size();
+    if (emscripten_get_heap_size() - tope < tamano && emscripten_resize_heap(tope + tamano) == 0) {
+        return nullptr;
     }
     auto* bloque = reinterpret_cast<unsigned char*>(tope);  // NOLINT: an address in the module's memory
     tope += tamano;
