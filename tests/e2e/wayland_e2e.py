@@ -88,6 +88,24 @@ def expect_captions_fit(app, shot, scale):
                  f"{', cut off at its edge' if cut else ''}, not {LINES[node.get_name()]}")
 
 
+def after_esc(protocol_log, logged, still_shown, orca_log):
+    """What the program's protocol log, its own messages, sway and Orca say
+    of Esc, where it did not end the program: whether the key reached the
+    program, whether Orca took it, and whether the program took its window
+    down."""
+    with open(protocol_log, encoding="utf-8", errors="replace") as log:
+        log.seek(logged)
+        lines = log.read().splitlines()
+    keys = [line for line in lines if re.search(r"wl_keyboard[@#]\d+\.key\(", line)]
+    closed = any(re.search(r"xdg_toplevel[@#]\d+\.destroy\(", line) for line in lines)
+    said = [line for line in lines if not line.startswith("[")]
+    orca = [line.strip() for line in orca_log.splitlines() if "'Escape'" in line or "CONSUME:" in line]
+    return (f"After Esc the program received {len(keys)} key events {keys!r}; it "
+            f"{'destroyed' if closed else 'did not destroy'} its window, which sway "
+            f"{'still shows' if still_shown else 'no longer shows'}. It said {said!r}. "
+            f"Orca's last words on keys: {orca[-4:]!r}. The protocol log's last lines:\n" + "\n".join(lines[-20:]))
+
+
 def main():
     scale, program = float(sys.argv[1]), os.path.abspath(sys.argv[2])
     home = tempfile.mkdtemp(prefix="wayland-home-")
@@ -151,8 +169,13 @@ def main():
         print(f"output scale {scale}: {logical[0]}x{logical[1]} drawn at {across:.3f} x {down:.3f}"
               f" ({'fractional scaling offered' if offered else 'no fractional scaling offered'})")
 
+        logged = os.path.getsize(protocol_log)
         wtype(wayland, "-k", "Escape")
-        expect_ended_by_esc(window_program, WAIT)
+        try:
+            expect_ended_by_esc(window_program, WAIT)
+        except SystemExit:
+            print(after_esc(protocol_log, logged, bool(ours()), ears.text), file=sys.stderr)
+            raise
         print("1 passed, 0 failed")
     finally:
         stop(children)
