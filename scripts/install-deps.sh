@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those missing, so
 # that a second run costs a second. Names are Debian's unversioned ones, the
-# same on Debian 12 and Debian 13. Wine is whichever of its two package names
-# the distribution has; where it has neither, everything else is installed
-# and the Windows tests say they could not run. What it installs is added to
-# paquetes-instalados.txt, so that it can be removed again.
+# same on Debian 12 and Debian 13; a package Debian renamed since is taken
+# under whichever of its names the distribution has. Where it has no Wine,
+# everything else is installed and the Windows tests say they could not run.
+# What it installs is added to paquetes-instalados.txt, so that it can be
+# removed again.
 #   scripts/install-deps.sh run         building and running the program
 #   scripts/install-deps.sh display     a virtual X server, where there is no display
 #   scripts/install-deps.sh package     making the Debian package
@@ -57,17 +58,24 @@ for group in "$@"; do
   esac
 done
 
+# Packages with more than one name, the older first: wine64 holds Wine's
+# 64-bit loader on Debian 12 and 13, and newer packaging puts it in wine;
+# WebKit's driver is webkitgtk-webdriver after Debian 13.
+declare -A names=([wine]="wine64 wine" [webkit2gtk-driver]="webkit2gtk-driver webkitgtk-webdriver")
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
+installed_as_any() {
+  local name
+  for name in ${names[$1]:-$1}; do installed "$name" && return 0; done
+  return 1
+}
 offered() { [[ $(apt-cache policy "$1" 2>/dev/null) =~ Candidate:\ [^\(] ]]; }
 
 missing=()
 for name in "${wanted[@]}"; do
-  if [[ $name == wine ]]; then
-    installed wine64 || installed wine || missing+=(wine)  # resolved below
-  elif [[ $name == npm ]]; then
+  if [[ $name == npm ]]; then
     command -v npm >/dev/null || missing+=(npm)  # a machine may have its own Node.js, which Debian's npm would fight
   else
-    installed "$name" || missing+=("$name")
+    installed_as_any "$name" || missing+=("$name")  # a renamed one is resolved below
   fi
 done
 ((${#missing[@]})) || exit 0
@@ -79,15 +87,21 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
 mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
-if [[ " ${missing[*]} " == *" wine "* ]]; then
-  # wine64 holds the 64-bit loader on Debian 12 and 13; newer packaging puts
-  # it in wine.
-  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | grep -vx wine)
-  if offered wine64; then missing+=(wine64)
-  elif offered wine; then missing+=(wine)
-  else echo "Wine: esta distribución no tiene ni wine64 ni wine; las pruebas de Windows no podrán correr." >&2
+# A renamed package is installed under the first of its names the
+# distribution offers.
+for package in "${!names[@]}"; do
+  [[ " ${missing[*]} " == *" $package "* ]] || continue
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | grep -vx -e "$package" -e "")
+  offered_as=""
+  for name in ${names[$package]}; do
+    if offered "$name"; then offered_as=$name; break; fi
+  done
+  if [[ -n $offered_as ]]; then missing+=("$offered_as")
+  elif [[ $package == wine ]]; then
+    echo "Wine: esta distribución no tiene ni wine64 ni wine; las pruebas de Windows no podrán correr." >&2
+  else missing+=("$package")  # for apt to say that it has none
   fi
-fi
+done
 if ((${#missing[@]})); then
   echo "Instalando lo que falta (${#missing[@]} paquetes): ${missing[*]}"
   apt-get install -y -q --no-install-recommends "${missing[@]}"

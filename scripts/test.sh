@@ -131,10 +131,11 @@ fi
 stage "Página web, compilada con emscripten y probada con Node.js y en los navegadores"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "${every_test[@]}" >/dev/null
 cmake --build build-web -j"$jobs"
-engines=(webkit2gtk-driver)
+engines=(webkit2gtk-driver webkitgtk-webdriver)  # WebKit's driver, by its name before and after Debian 13
 left_out firefox || engines+=(firefox-esr)
 left_out chromium || engines+=(chromium)
-dpkg-query -W -f '${Package} ${Version}\n' "${engines[@]}"
+{ dpkg-query -W -f '${db:Status-Status} ${Package} ${Version}\n' "${engines[@]}" 2>/dev/null || true; } |
+  sed -n 's/^installed //p'
 run_tests build-web
 
 if left_out source; then
