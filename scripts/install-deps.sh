@@ -91,7 +91,7 @@ mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 # distribution offers.
 for package in "${!names[@]}"; do
   [[ " ${missing[*]} " == *" $package "* ]] || continue
-  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | grep -vx -e "$package" -e "")
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | grep -vx "$package")
   offered_as=""
   for name in ${names[$package]}; do
     if offered "$name"; then offered_as=$name; break; fi
