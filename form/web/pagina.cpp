@@ -53,7 +53,7 @@ char16_t* espacioParaLasCajas(std::int32_t unidades)
 Respuesta calcular(std::int32_t largoDia, std::int32_t largoMes, std::int32_t largoAnio)
 {
     // Called from the page's script: nothing may be thrown past here.
-    Respuesta respuesta = kResultado;
+    Respuesta respuesta = Respuesta::kResultado;
     form1::atTheBoundary(
         [&] {
             const std::u16string_view textos(cajas);
@@ -63,12 +63,12 @@ Respuesta calcular(std::int32_t largoDia, std::int32_t largoMes, std::int32_t la
             FormularioDeLaPagina form(dia, mes, anio);
             form1::calcularOInformar(form, calc::CmdCalcular_Click, [&](const runtime::RuntimeError& error) {
                 salida_ = form1::reportText(error);
-                respuesta = kInforme;
+                respuesta = Respuesta::kInforme;
             });
         },
         [&] {
             salida_ = form1::kUnexpectedError;
-            respuesta = kErrorInesperado;
+            respuesta = Respuesta::kErrorInesperado;
         });
     return respuesta;
 }

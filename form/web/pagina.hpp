@@ -13,7 +13,7 @@ extern "C" {
 char16_t* espacioParaLasCajas(std::int32_t unidades);
 
 // NOLINTNEXTLINE(performance-enum-size): the page's script reads a 32-bit return
-enum Respuesta : std::int32_t {
+enum class Respuesta : std::int32_t {
     kResultado = 0,        // salida() is the result line's new text
     kInforme = 1,          // the result line stays; salida() is the report of a run-time error
     kErrorInesperado = 2,  // salida() is the report, and the program ends

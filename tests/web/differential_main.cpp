@@ -24,7 +24,8 @@ std::u16string answer(std::u16string_view dia, std::u16string_view mes, std::u16
     boxes.copy(room, boxes.size());
     const Respuesta kind = calcular(static_cast<std::int32_t>(dia.size()), static_cast<std::int32_t>(mes.size()),
                                     static_cast<std::int32_t>(anio.size()));
-    return std::u16string(1, static_cast<char16_t>(u'0' + kind)) + std::u16string(salida(), largoDeSalida());
+    return std::u16string(1, static_cast<char16_t>(u'0' + static_cast<std::int32_t>(kind))) +
+           std::u16string(salida(), largoDeSalida());
 }
 
 std::string bytes(std::u16string_view text)
