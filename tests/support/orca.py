@@ -95,6 +95,19 @@ def stop_processes_of(home):
             pass
 
 
+def start_orca(ears, env, output):
+    """Orca, speaking to those ears, in a process namespace of its own: at
+    its start Orca kills every other Orca of the same user it can see on the
+    machine, and the tests of two Debian roots on one machine, as CI runs
+    them, each start theirs. It sees its own /proc, mounted over a private
+    copy of the root's: a root's / is no mount point, so unshare cannot make
+    every mount private. Orca ends with the process given here."""
+    own_proc = 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"'
+    return subprocess.Popen(["unshare", "--pid", "--fork", "--kill-child", "--mount", "--propagation", "unchanged",
+                             "sh", "-c", own_proc, "orca", "orca", "--debug-file", ears.path],
+                            env=env, stdout=output, stderr=subprocess.STDOUT)
+
+
 def start_orca_desktop(home, children):
     """A private X server and desktop session, with Orca started in it and
     heard saying so; what is started goes into children. DISPLAY is set here
@@ -113,8 +126,7 @@ def start_orca_desktop(home, children):
     ears = Listener()
     orca_output = os.path.join(home, "orca.out")
     with open(orca_output, "w", encoding="utf-8") as output:
-        children.append(subprocess.Popen(["orca", "--replace", "--debug-file", ears.path], env=env, stdout=output,
-                                         stderr=subprocess.STDOUT))
+        children.append(start_orca(ears, env, output))
     try:
         ears.expect("Screen reader on")
     except SystemExit:
